@@ -1,0 +1,24 @@
+# The Qt 6 Widgets program on top of the core, and its tests on the offscreen platform.
+find_package(Qt6 REQUIRED COMPONENTS Widgets Test)
+set(CMAKE_AUTOMOC ON)
+set(CMAKE_AUTORCC ON)
+
+file(GLOB WINDOW_SOURCES CONFIGURE_DEPENDS src/app/windows/*.cpp src/app/windows/*.h
+  src/app/windows/*.qrc)
+list(FILTER WINDOW_SOURCES EXCLUDE REGEX "/main\\.cpp$")
+add_library(zovjak_windows STATIC ${WINDOW_SOURCES})
+target_link_libraries(zovjak_windows PUBLIC zovjak_core Qt6::Widgets)
+
+add_executable(zovjak-controle src/app/windows/main.cpp)
+target_link_libraries(zovjak-controle PRIVATE zovjak_windows)
+
+file(GLOB WINDOW_TESTS CONFIGURE_DEPENDS tests/app/windows/*_test.cpp)
+foreach(test_source ${WINDOW_TESTS})
+  get_filename_component(test_name ${test_source} NAME_WE)
+  add_executable(${test_name} ${test_source})
+  target_include_directories(${test_name} PRIVATE tests)
+  target_link_libraries(${test_name} PRIVATE zovjak_windows Qt6::Test)
+  target_compile_definitions(${test_name} PRIVATE ZOVJAK_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures")
+  add_test(NAME ${test_name} COMMAND ${test_name})
+  set_tests_properties(${test_name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C")
+endforeach()

@@ -1,0 +1,374 @@
+#include "app/check_run.h"
+
+#include <filesystem>
+#include <string_view>
+
+#include "app/line_reader.h"
+#include "app/log_file.h"
+#include "app/text.h"
+#include "engine/code_lists.h"
+#include "engine/rule_walk.h"
+#include "relations/baj_a.h"
+#include "relations/collectors.h"
+#include "relations/relation_checks.h"
+
+namespace zovjak {
+
+namespace {
+
+constexpr std::string_view kFase1 = "[1]  CONTROLE VALIDATIETABEL IS IN UITVOERING  [1]";
+constexpr std::string_view kFase2 = "[2]  CONTROLE RELATIES IS IN UITVOERING  [2]";
+constexpr std::string_view kFase3 = "[3]  CONTROLE OP BAJ A IS IN UITVOERING  [3]";
+constexpr std::string_view kGereed = "< GEREED >";
+constexpr std::string_view kAfgebroken = "< AFGEBROKEN >";
+constexpr std::string_view kVersie20 = "ZOVJAK2.0";
+constexpr std::string_view kVersie21 = "ZOVJAK2.1";
+constexpr std::string_view kKritiek = "Kritieke fout;ZOVJAK-Verplicht;";
+constexpr std::string_view kRelatiesGoed =
+    "Geen fouten;ZOVJAK-Verplicht;0;Er zijn GEEN fouten in de onderlinge relaties gevonden !";
+
+std::string RegelLengteFout(int64_t regel, size_t lengte, int verwacht) {
+    return Concat(kKritiek, regel, ";De regellengte van ", lengte,
+                  " posities is niet correct, deze dient ", verwacht, " posities te zijn !");
+}
+
+std::string ScheidingstekenFout(int64_t regel, int64_t positie) {
+    return Concat(kKritiek, regel, ";Gebruik van het pipeline teken '|' op positie ", positie,
+                  ",is niet toegestaan !");
+}
+
+void Kennisgeving20(RunState& r) {
+    const std::string pairs = [] {
+        std::string p;
+        for (int i = 0; i < 50; ++i) p += "><";
+        return p;
+    }();
+    r.Schrijf("");
+    r.Schrijf(pairs);
+    r.Schrijf(
+        "Het door u geselecteerde inspectiebestand is conform de ZOVJAK versie 2.0 definitie "
+        "opgebouwd.");
+    r.Schrijf(
+        "Het controle programma bevat echter uitsluitend de toetsingen op de afspraken en "
+        "definities");
+    r.Schrijf("zoals deze in de standaard van het ZOVJAK versie 2.1 zijn vastgelegd.");
+    r.Schrijf(
+        "Dit betekent dat in het LOG-bestand meldingen kunnen voorkomen op notaties waarvan toen");
+    r.Schrijf(
+        "der tijd de betreffende toetsing(en) geheel niet of niet bij een ieder bekent waren.");
+    r.Schrijf("");
+    r.Schrijf("Dit LOG-bestand dient dan ook met de nodige aandacht en kennis beoordeeld te worden.");
+    r.Schrijf(pairs);
+    r.Schrijf("");
+}
+
+// Whether two paths name one file: the LOG must never overwrite the inspection file.
+bool SameFile(const std::string& a, const std::string& b) {
+    std::error_code ec;
+    if (std::filesystem::equivalent(a, b, ec)) return true;
+    auto ca = std::filesystem::weakly_canonical(a, ec);
+    if (ec) return a == b;
+    auto cb = std::filesystem::weakly_canonical(b, ec);
+    if (ec) return a == b;
+    return ca == cb;
+}
+
+}  // namespace
+
+void CheckRun::CmdStart_Click() {
+    RunState& r = s_.run;
+    IRunView* previousView = s_.view;
+    s_.view = &view_;
+
+    view_.SetControlsEnabled(false);
+    view_.SetStatus(kFase1);
+    view_.Refresh();
+    r.gnAantalFouten = 0;
+    r.gcZovJakVersie = "?";
+    if (view_.InspectieBestand() == kOnbekend) {
+        view_.ShowCritical("U heeft nog geen ZOVJAK bestand geselecteerd !", "Foutmelding");
+        view_.SetControlsEnabled(true);
+        s_.view = previousView;
+        return;
+    }
+    view_.Refresh();
+    s_.relations.Clear();
+    r.gcZovJak1File = view_.InspectieBestand();
+    logPath_ = view_.LogPad();
+    failure_.clear();
+
+    // The inspection file is opened and read before the LOG, so a run on a file that cannot
+    // be read leaves an existing LOG untouched; a LOG path naming the inspection file itself
+    // is refused before anything is written.
+    LineReader input;
+    LogFile log;
+    if (!input.Open(r.gcZovJak1File)) {
+        failure_ = Concat("Het ZOVJAK bestand '", r.gcZovJak1File,
+                          "' kan niet worden gelezen: ", input.error());
+    } else if (SameFile(logPath_, r.gcZovJak1File)) {
+        failure_ = Concat("Het LOG-bestand '", logPath_,
+                          "' is het ZOVJAK bestand zelf en wordt niet overschreven.");
+    } else if (!log.Open(logPath_)) {
+        failure_ = Concat("Het LOG-bestand '", logPath_, "' ", log.error(), ".");
+    } else {
+        r.giLogBestand = &log;
+        CheckFile(input, log);
+        r.giLogBestand = nullptr;
+        if (!log.Close() && failure_.empty()) {
+            failure_ = Concat("Het LOG-bestand '", logPath_, "' ", log.error(), ".");
+        }
+    }
+    input.Close();
+
+    if (failure_.empty()) {
+        if (!viewer_.Open(logPath_)) {
+            view_.ShowMessage(Concat("Het LOG-bestand is geschreven naar '", logPath_,
+                                     "', maar kon niet worden geopend."));
+        }
+    } else {
+        view_.ShowMessage(failure_);
+    }
+    view_.SetControlsEnabled(true);
+    view_.SetStatus(failure_.empty() ? kGereed : kAfgebroken);
+    view_.Refresh();
+    s_.view = previousView;
+}
+
+CheckRun::Outcome CheckRun::CheckFile(LineReader& input, LogFile& log) {
+    RunState& r = s_.run;
+    Header();
+
+    r.gnRegelNr = 1;
+    const std::string line1(input.ReadLine());
+    const std::string_view tag1 = std::string_view(line1).substr(0, 5);
+
+    bool stop = false;
+    int expected = 0;
+    if (tag1 != "*ALGE") {
+        r.Schrijf(Concat("ZOVJAK versie :;", r.gcZovJakVersie));
+        r.Schrijf(Concat("ZOVJAK bestand :;", r.gcZovJak1File));
+        r.Schrijf(Concat("LOG-bestand :;", logPath_));
+        r.Schrijf("");
+        r.Schrijf("");
+        r.SchrijfFoutregel(Concat(kKritiek,
+                                  "1;Op regel 1 komt NIET de algemene regel [*ALGE] voor !"));
+        r.Schrijf("");
+        Trailer();
+        return Outcome::kDone;
+    }
+
+    r.gcZovJakVersie = std::string(Trim(std::string_view(line1).substr(6, 15)));
+    if (r.gcZovJakVersie == kVersie20) {
+        expected = 257;
+        s_.layout.VulVeldIndeling(kVersie20);
+    } else if (r.gcZovJakVersie == kVersie21) {
+        expected = 322;
+        s_.layout.VulVeldIndeling(kVersie21);
+    } else {
+        r.SchrijfFoutregel(Concat(kKritiek, r.gnRegelNr, ";Er is een onbekend ZOVJAK versie '",
+                                  r.gcZovJakVersie, "' vermeld !"));
+        stop = true;
+    }
+    r.Schrijf(Concat("ZOVJAK versie :;", r.gcZovJakVersie));
+    r.Schrijf(Concat("ZOVJAK bestand :;", r.gcZovJak1File));
+    r.Schrijf(Concat("LOG-bestand :;", logPath_));
+    r.Schrijf("");
+    if (r.gcZovJakVersie == kVersie20) Kennisgeving20(r);
+
+    const std::string& ext = r.gcExtensie;
+    if (r.gcZovJakVersie == kVersie20 && (ext == "JAK" || ext == "JKW")) {
+        r.Schrijf("");
+        r.SchrijfFoutregel(Concat(kKritiek, "1;De bestandsextentie .", ext,
+                                  " komt niet overeen met de ZOVJAK versie (.ZOV of .INS) !"));
+        r.Schrijf("");
+        stop = true;
+    }
+    if (r.gcZovJakVersie == kVersie21 && (ext == "ZOV" || ext == "INS")) {
+        r.Schrijf("");
+        r.SchrijfFoutregel(Concat(kKritiek, "1;De bestandsextentie .", ext,
+                                  " komt niet overeen met de ZOVJAK versie (.JAK of .JKW) !"));
+        r.Schrijf("");
+        stop = true;
+    }
+    if (stop) {
+        Trailer();
+        return Outcome::kDone;
+    }
+
+    VulBijlageB(s_);
+    r.gcInspectieMethode = std::string(s_.layout.GeefVeldWaarde("*ALGE", line1, "ABE"));
+    if (line1.size() != static_cast<size_t>(expected)) {
+        r.Schrijf("");
+        r.SchrijfFoutregel(RegelLengteFout(r.gnRegelNr, line1.size(), expected));
+        r.Schrijf("");
+    }
+    r.Schrijf("Type fout;Criteria van;Regel;Omschrijving");
+    r.Schrijf("");
+    r.Schrijf("CONTROLE VALIDATIES");
+    r.Schrijf("");
+
+    const bool versie20 = r.gcZovJakVersie == kVersie20;
+    if (s_.rules.VulValidatieTabel(r.gcZovJakVersie)) {
+        if (versie20) {
+            ControleValidatie20(s_, "*ALGE", line1);
+        } else {
+            ControleValidatie21(s_, "*ALGE", line1);
+        }
+    }
+    if (int64_t p = s_.layout.ControleScheidingsteken(line1, "*ALGE"); p > 0) {
+        r.SchrijfFoutregel(ScheidingstekenFout(r.gnRegelNr, p));
+    }
+    ++r.gnRegelNr;
+
+    while (!input.AtEnd()) {
+        view_.ProcessEvents();
+        CheckLine(input.ReadLine());
+        ++r.gnRegelNr;
+        view_.SetRows(r.gnRegelNr);
+        view_.SetErrors(r.gnAantalFouten);
+        view_.Refresh();
+        if (input.failed() || log.failed()) break;
+    }
+    if (input.failed()) {
+        failure_ = Concat("Het ZOVJAK bestand '", r.gcZovJak1File,
+                          "' kan niet verder worden gelezen: ", input.error());
+        return Outcome::kFailed;
+    }
+    if (log.failed()) return Outcome::kFailed;
+
+    if (r.gnAantalFouten == 0) {
+        r.Schrijf(
+            "Geen fouten;ALLE NORMEN;0;Er zijn GEEN fouten bij de toetsing m.b.v. de "
+            "Validatietabel gevonden !");
+    }
+    r.Schrijf("");
+    r.Schrijf("");
+    r.Schrijf("");
+
+    view_.SetStatus(kFase2);
+    view_.Refresh();
+    r.Schrijf("CONTROLE RELATIES");
+    r.Schrijf("");
+    if (ext == "JAK" || ext == "ZOV" || ext == "INS") {
+        if (ControleRelatiesInspectie(s_)) r.Schrijf(kRelatiesGoed);
+        view_.Refresh();
+        r.Schrijf("");
+        if (r.gcInspectieMethode == "B") {
+            view_.SetStatus(kFase3);
+            view_.Refresh();
+            r.Schrijf("");
+            r.Schrijf("");
+            r.Schrijf("");
+            r.Schrijf("CONTROLE BAJ A - Verplaatste verbinding, Axiaal");
+            r.Schrijf("");
+            if (ControleBajA(s_)) {
+                r.Schrijf(
+                    "Geen fouten;ZOVJAK-Verplicht;0;Er zijn GEEN fouten bij het "
+                    "toestandsaspect BAJ A - Verplaatste verbinding - Axiaal waargenomen !");
+            }
+            view_.Refresh();
+            r.Schrijf("");
+        }
+    } else if (ext == "JKW") {
+        if (ControleRelatiesMeting(s_)) r.Schrijf(kRelatiesGoed);
+    }
+    view_.Refresh();
+
+    Trailer();
+    return Outcome::kDone;
+}
+
+std::string CheckRun::AllowedTags() const {
+    const RunState& r = s_.run;
+    if (r.gcZovJakVersie == kVersie20) {
+        if (r.gcExtensie == "ZOV" || r.gcExtensie == "INS") return ":*PUT:*RIOO:*WAAR:";
+    } else if (r.gcZovJakVersie == kVersie21) {
+        if (r.gcExtensie == "JAK") return ":*PUT:*RIOO:*WAAR:";
+        if (r.gcExtensie == "JKW") return ":*PUT:*RIOO:*MPUT:*MRIO:";
+    }
+    return "?????";
+}
+
+void CheckRun::CheckLine(std::string_view line) {
+    RunState& r = s_.run;
+    std::string_view tag = line.substr(0, 5);
+    if (tag == "*PUT|") tag = "*PUT";
+
+    const bool meting = tag == "*MPUT" || tag == "*MRIO";
+    if (int64_t p = s_.layout.ControleScheidingsteken(line, meting ? "*MEET" : tag); p > 0) {
+        r.SchrijfFoutregel(ScheidingstekenFout(r.gnRegelNr, p));
+    }
+
+    // A plain substring search: a piece of the list such as "UT:*R" is let through as well.
+    if (Trim(tag).empty() || AllowedTags().find(tag) == std::string::npos) {
+        r.SchrijfFoutregel(Concat(kKritiek, r.gnRegelNr, ";Er is een onbekend regeltype '", tag,
+                                  "' geconstateerd !"));
+        return;
+    }
+
+    const bool versie20 = r.gcZovJakVersie == kVersie20;
+    auto lengthTest = [&](int expected) {
+        if (line.size() != static_cast<size_t>(expected)) {
+            r.SchrijfFoutregel(RegelLengteFout(r.gnRegelNr, line.size(), expected));
+        }
+    };
+    if (tag == "*PUT") {
+        lengthTest(versie20 ? 471 : 498);
+        VulPutInfo(s_, line);
+    } else if (tag == "*RIOO") {
+        lengthTest(versie20 ? 561 : 635);
+        VulRioolInfo(s_, line);
+    } else if (tag == "*WAAR") {
+        lengthTest(399);
+        std::string code(Trim(s_.layout.GeefVeldWaarde("*WAAR", line, "ZZF")));
+        if (!ControleHoofdcode(code)) {
+            r.SchrijfFoutregel(Concat("Kritieke fout;EN13508-Verplicht;", r.gnRegelNr,
+                                      ";Er is een onbekend toestandsaspect '", code,
+                                      "' geconstateerd !"));
+        }
+        VulWaarInfo(s_, line);
+    } else if (!versie20 && tag == "*MPUT") {
+        tag = "*MEET";
+        lengthTest(270);
+        VulMeetInfoPut(s_, line);
+    } else if (!versie20 && tag == "*MRIO") {
+        tag = "*MEET";
+        lengthTest(270);
+        VulMeetInfoRiool(s_, line);
+    }
+
+    if (versie20) {
+        ControleValidatie20(s_, tag, line);
+    } else {
+        ControleValidatie21(s_, tag, line);
+    }
+}
+
+void CheckRun::Header() {
+    RunState& r = s_.run;
+    ClockReading now = clock_.Now();
+    r.nHuidigJaar = now.year;
+    r.Schrijf(Concat("Stichting PEMOLT;ZOVJAK 2.x CONTROLE;", r.gcProgrammaVersie));
+    r.Schrijf("");
+    r.Schrijf(Concat("Datum :;", now.date, ";Tijd :;", now.time));
+}
+
+void CheckRun::Trailer() {
+    RunState& r = s_.run;
+    r.Schrijf("");
+    r.Schrijf("");
+    r.Schrijf("");
+    ClockReading now = clock_.Now();
+    r.Schrijf(Concat("Stichting PEMOLT;ZOVJAK 2.x CONTROLE;", r.gcProgrammaVersie));
+    r.Schrijf("");
+    r.Schrijf(Concat("Datum :;", now.date, ";Tijd :;", now.time));
+    r.Schrijf(Concat("ZOVJAK versie :;", r.gcZovJakVersie));
+    r.Schrijf(Concat("ZOVJAK bestand :;", r.gcZovJak1File));
+    r.Schrijf(Concat("LOG-bestand :;", logPath_));
+    r.Schrijf("");
+    r.Schrijf(Concat("Aantal regels :;", r.gnRegelNr - 1));
+    r.Schrijf(Concat("Aantal fouten :;", r.gnAantalFouten));
+    r.Schrijf("");
+}
+
+}  // namespace zovjak

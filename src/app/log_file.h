@@ -1,0 +1,34 @@
+#pragma once
+// The LOG: written in binary mode, one line per write, every line ending in CR LF. Bytes are
+// copied as they are. A failed open or write is remembered, so the run can stop and say why.
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace zovjak {
+
+class LogFile {
+public:
+    LogFile() = default;
+    LogFile(const LogFile&) = delete;
+    LogFile& operator=(const LogFile&) = delete;
+    ~LogFile();
+
+    // Opens (creates or empties) the file; on failure returns false and sets error().
+    bool Open(const std::string& path);
+    void WriteLine(std::string_view line);
+    // Flushes and closes; false when any write or the close failed.
+    bool Close();
+    bool failed() const { return !error_.empty(); }
+    const std::string& error() const { return error_; }
+
+private:
+    void Flush();
+    void Fail(const char* what);
+
+    std::FILE* file_ = nullptr;
+    std::string buffer_;
+    std::string error_;
+};
+
+}  // namespace zovjak

@@ -1,0 +1,9 @@
+#include "rules/fill_procedures.h"
+#include "rules/rule_row.h"
+
+namespace zovjak {
+
+// Rows not transcribed yet: adds nothing.
+void VulValidatie20Deel3(colValidate&) {}
+
+}  // namespace zovjak

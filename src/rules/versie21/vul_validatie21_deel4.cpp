@@ -1,0 +1,9 @@
+#include "rules/fill_procedures.h"
+#include "rules/rule_row.h"
+
+namespace zovjak {
+
+// Rows not transcribed yet: adds nothing.
+void VulValidatie21Deel4(colValidate&) {}
+
+}  // namespace zovjak

@@ -1,0 +1,120 @@
+// Test tooling: runs one check run as the start button does, without a window, or prints the
+// layout or rule table of a version. The program itself takes no command line.
+//
+//   zovjak-headless INPUT LOG
+//   zovjak-headless --dump-layout ZOVJAK2.1
+//   zovjak-headless --dump-rules ZOVJAK2.1
+//
+// ZOVJAK_TEST_NOW="YYYY-MM-DD HH:MM:SS" fixes the run's clock.
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "app/check_run.h"
+#include "app/clock.h"
+#include "app/program_state.h"
+#include "app/text.h"
+
+namespace {
+
+using namespace zovjak;
+
+class HeadlessView : public IRunView {
+public:
+    HeadlessView(std::string input, std::string log)
+        : input_(std::move(input)), log_(std::move(log)) {}
+    std::string InspectieBestand() override { return input_; }
+    std::string LogPad() override { return log_; }
+    void SetControlsEnabled(bool) override {}
+    void SetStatus(std::string_view text) override { status_ = text; }
+    void SetRows(int64_t rows) override { rows_ = Concat(rows); }
+    void SetErrors(int64_t errors) override { errors_ = Concat(errors); }
+    void Refresh() override {}
+    void ProcessEvents() override {}
+    void ShowCritical(std::string_view text, std::string_view title) override {
+        std::cerr << title << ": " << text << '\n';
+    }
+    void ShowMessage(std::string_view text) override { std::cerr << text << '\n'; }
+
+    std::string status_ = "< ? >";
+    std::string rows_ = "0";
+    std::string errors_ = "0";
+
+private:
+    std::string input_;
+    std::string log_;
+};
+
+class NoViewer : public ILogViewer {
+public:
+    bool Open(const std::string&) override { return true; }
+};
+
+// The extension as the file dialog takes it: the last three characters, upper case.
+std::string ExtensionOf(const std::string& path) {
+    std::string name = path.substr(path.find_last_of('/') + 1);
+    std::string ext = name.size() > 3 ? name.substr(name.size() - 3) : name;
+    for (char& c : ext) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    return ext;
+}
+
+int DumpLayout(const std::string& version) {
+    LayoutTable layout;
+    layout.VulVeldIndeling(version);
+    for (const clRowFields& row : layout.gcolRowFields()) {
+        std::cout << row.clRecordType << '\t' << row.clField << '\t' << row.clStartPos << '\t'
+                  << row.clLength << '\n';
+    }
+    return 0;
+}
+
+int DumpRules(const std::string& version) {
+    RuleTables rules;
+    rules.VulValidatieTabel(version);
+    const colValidate& table =
+        version == "ZOVJAK2.0" ? rules.gcolValidate20() : rules.gcolValidate21();
+    for (const clValidate& r : table) {
+        std::cout << r.clNumber << '\t' << r.clRecordType << '\t' << r.clCheckType << '\t'
+                  << r.clField1 << '\t' << r.clField2 << '\t' << r.clOperator << '\t'
+                  << r.clCheck1 << '\t' << r.clCheck2 << '\t' << r.clFormat << '\t' << r.clTabel
+                  << '\t' << r.clField << '\t' << r.clGotoTrue << '\t' << r.clGotoFalse << '\t'
+                  << r.clErrorType << '\t' << r.clMessage << '\t' << r.clBron << '\n';
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::setlocale(LC_ALL, "");
+    if (argc == 3 && std::string(argv[1]) == "--dump-layout") return DumpLayout(argv[2]);
+    if (argc == 3 && std::string(argv[1]) == "--dump-rules") return DumpRules(argv[2]);
+    if (argc != 3) {
+        std::cerr << "gebruik: zovjak-headless INVOER LOG | --dump-layout VERSIE | "
+                     "--dump-rules VERSIE\n";
+        return 2;
+    }
+
+    std::unique_ptr<IClock> clock = std::make_unique<SystemClock>();
+    if (const char* now = std::getenv("ZOVJAK_TEST_NOW")) {
+        std::tm moment{};
+        if (!ParseMoment(now, moment)) {
+            std::cerr << "ZOVJAK_TEST_NOW moet de vorm YYYY-MM-DD HH:MM:SS hebben\n";
+            return 2;
+        }
+        clock = std::make_unique<FixedClock>(moment);
+    }
+
+    ProgramState state;
+    state.run.gcExtensie = ExtensionOf(argv[1]);
+    HeadlessView view(argv[1], argv[2]);
+    NoViewer viewer;
+    CheckRun(state, view, *clock, viewer).CmdStart_Click();
+    std::cout << view.status_ << '\n' << view.rows_ << '\n' << view.errors_ << '\n';
+    return 0;
+}
