@@ -96,7 +96,11 @@ INSTANTIATE_TEST_SUITE_P(
                      "Kritieke fout;ZOVJAK-Verplicht;1;De bestandsextentie .ZOV komt niet "
                      "overeen met de ZOVJAK versie (.JAK of .JKW) !\n"
                      "\n" +
-                     Trailer("ZOVJAK2.1", "version21_named.ZOV", 0, 1)}));
+                     Trailer("ZOVJAK2.1", "version21_named.ZOV", 0, 1)}),
+    [](const ::testing::TestParamInfo<StopCase>& info) {
+        std::string name = info.param.fixture;
+        return name.substr(0, name.find('.'));
+    });
 
 // One finding of each kind the line loop writes itself, in line order. The same file with
 // bare LF line ends and no line end after its last line gives the same LOG.
