@@ -15,12 +15,7 @@
 namespace zovjak {
 namespace {
 
-using table_walk::FindForward;
-using table_walk::IsDispatchRow;
-using table_walk::kEndOfWalk;
-using table_walk::PositionOf;
-using table_walk::UnreachedNumbers;
-using table_walk::WalkEntry;
+using namespace table_walk;
 
 const char* const kBlocks[] = {"*ALGE", "*PUT", "*RIOO", "*MEET", "*WAAR"};
 
