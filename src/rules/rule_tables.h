@@ -2,12 +2,21 @@
 // The two rule tables. Each is filled the first time a file of its version is checked and then
 // kept, unchanged, for every later run of the program, together with the index the rule walk
 // reads it by.
+#include <initializer_list>
 #include <string_view>
 
 #include "model/cl_validate.h"
 #include "rules/rule_index.h"
 
 namespace zovjak {
+
+using FillProcedure = void (*)(colValidate&);
+
+// Runs the fill procedures on a table and its index aside and publishes both, with the flag,
+// only once all of them have run: a fill that fails half-way (memory exhausted) leaves the
+// table as it was and the flag off, so a partial table is never taken for a complete one.
+void FillTable(colValidate& table, RuleIndex& index, bool& filled,
+               std::initializer_list<FillProcedure> parts);
 
 class RuleTables {
   public:
