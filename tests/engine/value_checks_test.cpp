@@ -62,6 +62,7 @@ TEST(Check1ValueTest, ComparesRoundedNumbersOrTexts) {
         {"B", "<", "A", false},
         {"AB", ">", "A", true},
         {"a", "=", "A", false},
+        {"\xE9", ">", "z", true},  // character codes above 127 sort after ASCII
         {"Z", "=", "Z", true},
         {"Z", "<>", "Z", false},
         {"1", "=>", "1", false},  // an unknown operator fails
