@@ -19,12 +19,12 @@ inline const QString kHelpFile = QStringLiteral("ZOVJAKControle.hlp");
 // Opens the LOG with the desktop's default handler for its file type; no shell is involved and
 // no command line is built from the path.
 class DesktopLogViewer : public ILogViewer {
-  public:
+public:
     bool Open(const std::string& path) override;
 };
 
 class IHelpOpener {
-  public:
+public:
     virtual ~IHelpOpener() = default;
     // Asks the desktop to open the help file; the description of the failure when that is not
     // possible, nothing otherwise.
@@ -33,18 +33,18 @@ class IHelpOpener {
 
 // Opens the help file of a folder (the program's own, as a rule) with the desktop's handler.
 class DesktopHelpOpener : public IHelpOpener {
-  public:
+public:
     explicit DesktopHelpOpener(QString folder) : folder_(std::move(folder)) {}
     std::optional<QString> Open() override;
 
-  private:
+private:
     QString folder_;
 };
 
 enum class MessageIcon { kNone, kInformation, kCritical };
 
 class IMessageBoxes {
-  public:
+public:
     virtual ~IMessageBoxes() = default;
     // A modal box with one OK button; returns when the user has closed it.
     virtual void Show(QWidget* parent, MessageIcon icon, const QString& title,
@@ -52,7 +52,7 @@ class IMessageBoxes {
 };
 
 class QtMessageBoxes : public IMessageBoxes {
-  public:
+public:
     void Show(QWidget* parent, MessageIcon icon, const QString& title,
               const QString& text) override;
 };

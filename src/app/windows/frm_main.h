@@ -39,7 +39,7 @@ struct FrmMainServices {
 
 class FrmMain : public QWidget, public IRunView {
     Q_OBJECT
-  public:
+public:
     FrmMain(ProgramState& state, FrmMainServices services, QWidget* parent = nullptr);
     ~FrmMain() override;
 
@@ -74,10 +74,10 @@ class FrmMain : public QWidget, public IRunView {
 
     const QString gcValidatietabelVersie = QStringLiteral("Validatietabel versie 2.2");
 
-  protected:
+protected:
     void closeEvent(QCloseEvent* event) override;
 
-  private:
+private:
     // A read-out that shows a path: the bytes last written to it are handed back as long as
     // the text has not been edited, so a name that does not decode cleanly survives the trip.
     struct PathReadOut {

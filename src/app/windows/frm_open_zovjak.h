@@ -21,7 +21,7 @@ class FrmMain;
 // dialogs share.
 class SelectionDialog : public QDialog {
     Q_OBJECT
-  public:
+public:
     DriveList* drives() const { return drives_; }
     FolderList* folders() const { return folders_; }
     FileList* files() const { return files_; }
@@ -31,7 +31,7 @@ class SelectionDialog : public QDialog {
     // selected afterwards.
     void PointAt(const std::string& drive, const std::string& folder);
 
-  protected:
+protected:
     SelectionDialog(FrmMain& main, const char* number, const QString& frameCaption,
                     std::string_view pattern);
     ListState Lists() const;
@@ -39,7 +39,7 @@ class SelectionDialog : public QDialog {
 
     FrmMain& main_;
 
-  private:
+private:
     QGroupBox* Frame2_;
     DriveList* drives_;
     FolderList* folders_;
@@ -49,10 +49,10 @@ class SelectionDialog : public QDialog {
 
 class FrmOpenZOVJAK1 : public SelectionDialog {
     Q_OBJECT
-  public:
+public:
     explicit FrmOpenZOVJAK1(FrmMain& main);
 
-  private:
+private:
     void lZovJak1Drive_Change();
     void lZovJak1File_Click();
     void lZovJak1File_DblClick();
@@ -64,10 +64,10 @@ class FrmOpenZOVJAK1 : public SelectionDialog {
 
 class FrmOpenZOVJAK2 : public SelectionDialog {
     Q_OBJECT
-  public:
+public:
     explicit FrmOpenZOVJAK2(FrmMain& main);
 
-  private:
+private:
     void lZovJak2Drive_Change();
     void knpSluiten_Click();
     void BewaarLogMap();

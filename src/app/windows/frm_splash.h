@@ -10,7 +10,7 @@ namespace zovjak {
 
 class FrmSplash : public QWidget {
     Q_OBJECT
-  public:
+public:
     explicit FrmSplash(QWidget* parent = nullptr);
 
     QFrame* fraMainFrame;

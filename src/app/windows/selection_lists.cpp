@@ -1,6 +1,7 @@
 #include "app/windows/selection_lists.h"
 
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QStorageInfo>
 #include <QStyle>
@@ -56,10 +57,21 @@ void DriveList::SetDrive(const std::string& drive) {
 
 FolderList::FolderList(QWidget* parent) : QListWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
-    connect(this, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
-        SetPath(ItemBytes(item));
-        emit PathChanged();
-    });
+    connect(this, &QListWidget::itemDoubleClicked, this, &FolderList::OpenItem);
+}
+
+void FolderList::OpenItem(QListWidgetItem* item) {
+    SetPath(ItemBytes(item));
+    emit PathChanged();
+}
+
+void FolderList::keyPressEvent(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+        QListWidget::keyPressEvent(event);
+        return;
+    }
+    if (currentItem() != nullptr) OpenItem(currentItem());
+    event->accept();
 }
 
 void FolderList::SetPath(std::string_view folder) {

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+#include <filesystem>
 #include <memory>
 
 #include "app/clock.h"
@@ -60,7 +61,7 @@ QByteArray ReadAll(const QString& path) {
 class FrmMainTest : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void init();
     void cleanup();
 
@@ -72,14 +73,17 @@ class FrmMainTest : public QObject {
     void SluitenWithoutAFileShowsTheFolderAlone();
     void ReopeningADialogReturnsToTheStoredFolder();
     void UnreadableFolderShowsEmptyLists();
+    void DriveChangeIsStoredOnlyByTheFileDialog();
+    void EnterOpensAFolderAndKeepsTheDialogOpen();
     void WholeRunFromTheStartButton();
     void DuringARunClosingIsRefusedAndDialogsChooseNothing();
+    void NameThatIsNoUtf8IsCheckedUnderItsOwnBytes();
     void LogThatNoViewerOpensIsNamedInAMessage();
     void HelpFailureShowsOneBox();
     void DesktopHelpOpenerReportsAMissingFile();
     void AfsluitenClosesTheOpenDialog();
 
-  private:
+private:
     template <typename T>
     T* Child(QObject* parent, const char* name) {
         T* child = parent->findChild<T*>(QLatin1String(name));
@@ -303,6 +307,44 @@ void FrmMainTest::UnreadableFolderShowsEmptyLists() {
     QVERIFY(ItemNamed(dialog->folders(), QStringLiteral("inspecties")) != nullptr);
 }
 
+void FrmMainTest::DriveChangeIsStoredOnlyByTheFileDialog() {
+    // A volume mounted at the logs folder, as it were: pointed at from code, then chosen.
+    const std::string volume = folder_->Logs().toStdString();
+    const std::string home = folder_->Home().toStdString();
+    for (const char* button : {"CmdZOVJAK1", "CmdZOVJAK2"}) {
+        const bool fileDialog = button == std::string("CmdZOVJAK1");
+        SelectionDialog* dialog =
+            OpenDialog(button, fileDialog ? "frmOpenZOVJAK1" : "frmOpenZOVJAK2");
+        dialog->drives()->SetDrive(volume);
+        dialog->drives()->SetDrive("/");
+        QTest::keyClick(dialog->drives(), Qt::Key_End);
+        QCOMPARE(dialog->folders()->Path(), volume);
+        dialog->close();  // the window's own close control
+
+        const Selection& s = window_->selection();
+        QCOMPARE(fileDialog ? s.gcZovJak1Drive : s.gcZovJak2Drive,
+                 fileDialog ? volume : std::string("/"));
+        QCOMPARE(fileDialog ? s.gcZovJak1Dir : s.gcZovJak2Dir, home);
+        QCOMPARE(Box("fDirZovJak1")->text(), QStringLiteral("<Onbekend>"));
+        QCOMPARE(Box("fDirZovJak2")->text(), QStringLiteral("<Onbekend>"));
+        dialog = OpenDialog(button, fileDialog ? "frmOpenZOVJAK1" : "frmOpenZOVJAK2");
+        QCOMPARE(dialog->drives()->Drive(), fileDialog ? volume : std::string("/"));
+        QCOMPARE(dialog->folders()->Path(), home);
+        dialog->close();
+    }
+}
+
+void FrmMainTest::EnterOpensAFolderAndKeepsTheDialogOpen() {
+    SelectionDialog* dialog = OpenDialog("CmdZOVJAK1", "frmOpenZOVJAK1");
+    QListWidget* folders = dialog->folders();
+    folders->setFocus();
+    folders->setCurrentItem(ItemNamed(folders, QStringLiteral("inspecties")));
+    QTest::keyClick(folders, Qt::Key_Return);
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(dialog->files()->count(), 2);
+    QCOMPARE(Box("fDirZovJak1")->text(), QStringLiteral("<Onbekend>"));
+}
+
 void FrmMainTest::WholeRunFromTheStartButton() {
     ChooseInspectionFile(QStringLiteral("Wijk12.JAK"));
     QStringList statusesSeen;
@@ -383,6 +425,24 @@ void FrmMainTest::DuringARunClosingIsRefusedAndDialogsChooseNothing() {
     QCOMPARE(Box("fStatus")->text(), QStringLiteral("< GEREED >"));
     QVERIFY(dialog->isEnabled());
     QVERIFY(window_->close());
+}
+
+void FrmMainTest::NameThatIsNoUtf8IsCheckedUnderItsOwnBytes() {
+    // "Wéjk" in Latin-1: the window shows it with a replacement character, the run must still
+    // read this file and write the LOG beside it under the bytes of its name.
+    const std::string folder = folder_->Inspecties().toStdString();
+    std::filesystem::copy_file(folder + "Wijk12.JAK", folder + "W\xe9jk.JAK");
+    SelectionDialog* dialog = OpenDialog("CmdZOVJAK1", "frmOpenZOVJAK1");
+    Open(dialog->folders(), QStringLiteral("inspecties"));
+    QListWidget* files = dialog->files();
+    QList<QListWidgetItem*> odd =
+        files->findItems(QStringLiteral("W\uFFFDjk.JAK"), Qt::MatchExactly);
+    QCOMPARE(odd.size(), 1);
+    Click(files, odd.first()->text());
+    QTest::mouseClick(Button("CmdStart"), Qt::LeftButton);
+    QCOMPARE(viewer_.opened, std::vector<std::string>{folder + "W\xe9jk_JAK.LOG"});
+    QVERIFY(messages_.boxes.empty());
+    QVERIFY(std::filesystem::exists(folder + "W\xe9jk_JAK.LOG"));
 }
 
 void FrmMainTest::LogThatNoViewerOpensIsNamedInAMessage() {

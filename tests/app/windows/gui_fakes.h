@@ -16,7 +16,7 @@
 namespace zovjak::testing {
 
 class FakeLogViewer : public ILogViewer {
-  public:
+public:
     bool Open(const std::string& path) override {
         opened.push_back(path);
         if (whileOpening) whileOpening();
@@ -29,7 +29,7 @@ class FakeLogViewer : public ILogViewer {
 };
 
 class FakeHelpOpener : public IHelpOpener {
-  public:
+public:
     std::optional<QString> Open() override {
         ++calls;
         return failure;
@@ -39,7 +39,7 @@ class FakeHelpOpener : public IHelpOpener {
 };
 
 class FakeMessageBoxes : public IMessageBoxes {
-  public:
+public:
     struct Box {
         MessageIcon icon;
         QString title;
@@ -54,7 +54,7 @@ class FakeMessageBoxes : public IMessageBoxes {
 // A home folder with "inspecties" (the hand-written fixture Wijk12.JAK, a measurement file with
 // a lower-case extension and a text file that the pattern leaves out) and an empty "logs".
 class ChoiceFolder {
-  public:
+public:
     ChoiceFolder() {
         QDir home(dir.path());
         home.mkpath(QStringLiteral("inspecties"));
