@@ -42,7 +42,7 @@ inline GotoResolution ResolveGoto(const colValidate& table, int64_t from, int32_
 inline std::vector<int64_t> UnreachableRows(const colValidate& table,
                                             const std::vector<int64_t>& entries) {
     struct MainCode {
-        bool known = false;              // true: the main code equals `value`
+        bool known = false;  // true: the main code equals `value`
         std::string value;
         std::set<std::string> ruledOut;  // otherwise: the codes it is known not to be
         std::string Key() const {

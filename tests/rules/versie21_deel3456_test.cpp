@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "model/cl_validate.h"
-#include "rules/fill_procedures.h"
 #include "rule_table_paths.h"
+#include "rules/fill_procedures.h"
 
 namespace zovjak {
 namespace {
@@ -316,7 +316,8 @@ TEST(Versie21Deel3456Test, MessagesNameTheirOwnBlock) {
         }
         const std::string& m = r.clMessage;
         const size_t value = m.find("<VALUE>");
-        EXPECT_TRUE(value == std::string::npos || m.find("<VALUE>", value + 1) == std::string::npos);
+        EXPECT_TRUE(value == std::string::npos ||
+                    m.find("<VALUE>", value + 1) == std::string::npos);
         if (!m.starts_with(prefix)) continue;
         SCOPED_TRACE(TableRow(p));
         EXPECT_TRUE(m.ends_with("  !"));
@@ -367,7 +368,8 @@ TEST(Versie21Deel3456Test, MessagesMatchTheLinesTheyWrite) {
          "Van het toestandsaspect BDE-Vloeistofstroom in binnenkomende buis is de kwantificering 1 "
          "door '<VALUE>' niet correct ingevuld  !"},
         {1034, "F", "ZOVJAK-Informatief",
-         "Van het toestandsaspect CEA-Videopakketreferentie is de kwantificering 1 niet ingevuld  !"},
+         "Van het toestandsaspect CEA-Videopakketreferentie is de kwantificering 1 niet ingevuld  "
+         "!"},
         {1044, "F", "ZOVJAK-Informatief",
          "Van het toestandsaspect CEC-Vorm is de kwantificering 2 door '<VALUE>' niet correct "
          "ingevuld  !"},

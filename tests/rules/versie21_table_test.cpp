@@ -22,7 +22,7 @@ using rulepaths::kEndOfWalk;
 using rulepaths::ResolveGoto;
 
 class Versie21TableTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         colValidate first;
         VulValidatie21Deel1(first);
@@ -65,7 +65,8 @@ TEST_F(Versie21TableTest, SizeFirstNumberAndClosingRow) {
 TEST_F(Versie21TableTest, RecordTypesStandInContiguousBlocksInOrder) {
     std::vector<std::pair<std::string, int>> blocks;
     for (const clValidate& r : Table()) {
-        if (blocks.empty() || blocks.back().first != r.clRecordType) blocks.push_back({r.clRecordType, 0});
+        if (blocks.empty() || blocks.back().first != r.clRecordType)
+            blocks.push_back({r.clRecordType, 0});
         ++blocks.back().second;
     }
     const std::vector<std::pair<std::string, int>> expected = {
@@ -101,7 +102,8 @@ TEST_F(Versie21TableTest, ColumnTotals) {
         SCOPED_TRACE(r.clNumber);
         const size_t value = r.clMessage.find("<VALUE>");
         withValue += value != std::string::npos ? 1 : 0;
-        EXPECT_TRUE(value == std::string::npos || r.clMessage.find("<VALUE>", value + 1) == std::string::npos);
+        EXPECT_TRUE(value == std::string::npos ||
+                    r.clMessage.find("<VALUE>", value + 1) == std::string::npos);
         EXPECT_TRUE(!r.clMessage.empty() || r.clErrorType == "G");
         gotoTrueEnd += r.clGotoTrue == kEndOfWalk ? 1 : 0;
         gotoFalseEnd += r.clGotoFalse == kEndOfWalk ? 1 : 0;
@@ -112,7 +114,8 @@ TEST_F(Versie21TableTest, ColumnTotals) {
         }
         keyedCodeLists += r.clCheckType == "5" && !r.clField2.empty() ? 1 : 0;
         if (!r.clFormat.empty()) masks.insert(r.clFormat);
-        if (r.clCheckType == "8") relatedChecks.insert(r.clTabel + "/" + r.clField + "/" + std::to_string(r.clNumber));
+        if (r.clCheckType == "8")
+            relatedChecks.insert(r.clTabel + "/" + r.clField + "/" + std::to_string(r.clNumber));
     }
     EXPECT_EQ(withValue, 509);
     EXPECT_EQ(gotoTrueEnd, 188);
@@ -120,9 +123,9 @@ TEST_F(Versie21TableTest, ColumnTotals) {
     EXPECT_EQ(trailingBlankOperators, 16);
     EXPECT_EQ(keyedCodeLists, 4);  // AED twice, AEE, and CED
     EXPECT_EQ(masks.size(), 16u);
-    EXPECT_EQ(relatedChecks, (std::set<std::string>{"*PUT/AAD/127425", "*PUT/AAF/127625",
-                                                    "*ALGE/ABE/160000", "*ALGE/ABE/160100",
-                                                    "*ALGE/ABE/1000000"}));
+    EXPECT_EQ(relatedChecks,
+              (std::set<std::string>{"*PUT/AAD/127425", "*PUT/AAF/127625", "*ALGE/ABE/160000",
+                                     "*ALGE/ABE/160100", "*ALGE/ABE/1000000"}));
 }
 
 // Every number stands once (the DAN and DBG dispatch rows have numbers of their own), from 1000
@@ -157,9 +160,9 @@ TEST_F(Versie21TableTest, EveryGotoIsResolvedByTheWalk) {
         }
     }
     const std::set<std::string> expected = {
-        "15500 True",   "15500 False",  "78700 False",  "78900 False",  "80000 True",
-        "80000 False",  "163500 False", "163600 False", "163700 True",  "163700 False",
-        "504000 True",  "504100 False", "504200 True",  "504200 False"};
+        "15500 True",  "15500 False",  "78700 False",  "78900 False", "80000 True",
+        "80000 False", "163500 False", "163600 False", "163700 True", "163700 False",
+        "504000 True", "504100 False", "504200 True",  "504200 False"};
     EXPECT_EQ(leaving, expected);
 }
 
@@ -172,8 +175,8 @@ TEST_F(Versie21TableTest, OnlyTheListedRowsAreBeyondEveryWalk) {
     // 227: the second range test of AAI (146600); 410-415: the bands and clock rule of the
     // first BAE block (1003800 to 1004210); 503, 697, 960, 1055-1060 and the closing row 1358
     // as the rows 502 to 1358 give them.
-    const std::vector<int64_t> expected = {227,  410,  411,  412,  413,  414,  415,  503,  697,
-                                           960,  1055, 1056, 1057, 1058, 1059, 1060, 1358};
+    const std::vector<int64_t> expected = {227, 410,  411,  412,  413,  414,  415,  503, 697,
+                                           960, 1055, 1056, 1057, 1058, 1059, 1060, 1358};
     EXPECT_EQ(rulepaths::UnreachableRows(t, entries), expected);
 }
 

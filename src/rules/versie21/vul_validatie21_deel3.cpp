@@ -7,8 +7,8 @@ namespace zovjak {
 // blocks BAO to BDG for method of inspection "B", then the blocks BAA to BAE for every other
 // method and the start of their BAF block.
 // Columns, in the order of clValidate:
-// clNumber, clRecordType, clCheckType, clField1, clField2, clOperator, clCheck1, clCheck2, clFormat, clTabel, clField,
-//   clGotoTrue, clGotoFalse, clErrorType, clMessage, clBron
+// clNumber, clRecordType, clCheckType, clField1, clField2, clOperator, clCheck1, clCheck2,
+// clFormat, clTabel, clField, clGotoTrue, clGotoFalse, clErrorType, clMessage, clBron
 // clang-format off
 static const RuleRow kRows[] = {
     // BAN, continued (method of inspection "B")

@@ -6,8 +6,8 @@ namespace zovjak {
 // Rows 752 to 1001 of the version 2.1 rule table, all "*WAAR": the B-code blocks for every
 // method of inspection other than "B", from the rest of BAF to the band chain of BDD.
 // Columns, in the order of clValidate:
-// clNumber, clRecordType, clCheckType, clField1, clField2, clOperator, clCheck1, clCheck2, clFormat, clTabel, clField,
-//   clGotoTrue, clGotoFalse, clErrorType, clMessage, clBron
+// clNumber, clRecordType, clCheckType, clField1, clField2, clOperator, clCheck1, clCheck2,
+// clFormat, clTabel, clField, clGotoTrue, clGotoFalse, clErrorType, clMessage, clBron
 // clang-format off
 static const RuleRow kRows[] = {
     // BAF, continued (every other method of inspection)

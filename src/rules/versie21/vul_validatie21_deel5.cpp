@@ -9,8 +9,8 @@ namespace zovjak {
 // The dispatch rows of DAN (3007015) and DBG (3012440) carry numbers of their own, so the
 // False gotos of the DAM and DBF dispatch rows reach exactly them.
 // Columns, in the order of clValidate:
-// clNumber, clRecordType, clCheckType, clField1, clField2, clOperator, clCheck1, clCheck2, clFormat, clTabel, clField,
-//   clGotoTrue, clGotoFalse, clErrorType, clMessage, clBron
+// clNumber, clRecordType, clCheckType, clField1, clField2, clOperator, clCheck1, clCheck2,
+// clFormat, clTabel, clField, clGotoTrue, clGotoFalse, clErrorType, clMessage, clBron
 // clang-format off
 static const RuleRow kRows[] = {
     // BDD, continued (every other method of inspection)

@@ -6,8 +6,8 @@ namespace zovjak {
 // Rows 1252 to 1358 of the version 2.1 rule table, all "*WAAR": the rest of the DCB block, the
 // D-code blocks DCG to DDG and, last, the closing STOP row.
 // Columns, in the order of clValidate:
-// clNumber, clRecordType, clCheckType, clField1, clField2, clOperator, clCheck1, clCheck2, clFormat, clTabel, clField,
-//   clGotoTrue, clGotoFalse, clErrorType, clMessage, clBron
+// clNumber, clRecordType, clCheckType, clField1, clField2, clOperator, clCheck1, clCheck2,
+// clFormat, clTabel, clField, clGotoTrue, clGotoFalse, clErrorType, clMessage, clBron
 // clang-format off
 static const RuleRow kRows[] = {
     // DCB, continued
