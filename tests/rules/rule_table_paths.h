@@ -1,8 +1,10 @@
 #pragma once
-// Test helpers that follow the gotos of a rule table the way the rule walk does: a goto names
-// the first later row of the same record type that carries its number, 99999999 ends the walk,
-// and the search stops at the first row of another record type.
+// Test helpers for the rule tables: rules as columns, column counts, and the gotos followed the
+// way the rule walk follows them: a goto names the first later row of the same record type that
+// carries its number, 99999999 ends the walk, and the search stops at the first row of another
+// record type.
 #include <cstdint>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -13,6 +15,48 @@
 namespace zovjak::rulepaths {
 
 inline constexpr int32_t kEndOfWalk = 99999999;
+
+// The sixteen columns of a rule as texts, so that two rules compare column by column.
+inline std::vector<std::string> Columns(const clValidate& r) {
+    return {std::to_string(r.clNumber),
+            r.clRecordType,
+            r.clCheckType,
+            r.clField1,
+            r.clField2,
+            r.clOperator,
+            r.clCheck1,
+            r.clCheck2,
+            r.clFormat,
+            r.clTabel,
+            r.clField,
+            std::to_string(r.clGotoTrue),
+            std::to_string(r.clGotoFalse),
+            r.clErrorType,
+            r.clMessage,
+            r.clBron};
+}
+
+// The row that closes a table; no goto names it.
+inline std::vector<std::string> ClosingRowColumns() {
+    return Columns(clValidate{.clNumber = kEndOfWalk,
+                              .clRecordType = "*WAAR",
+                              .clCheckType = "1",
+                              .clField1 = "ZZG",
+                              .clOperator = "=",
+                              .clCheck1 = "STOP",
+                              .clGotoTrue = 0,
+                              .clGotoFalse = 0,
+                              .clErrorType = "G",
+                              .clMessage = "EINDE VALIDATIETABEL",
+                              .clBron = "STOP"});
+}
+
+// How many rows hold each value of one text column.
+inline std::map<std::string, int> CountBy(const colValidate& t, std::string clValidate::*column) {
+    std::map<std::string, int> counts;
+    for (const clValidate& r : t) ++counts[r.*column];
+    return counts;
+}
 
 struct GotoResolution {
     enum Kind {

@@ -17,6 +17,8 @@
 namespace zovjak {
 namespace {
 
+using rulepaths::Columns;
+using rulepaths::CountBy;
 using rulepaths::GotoResolution;
 using rulepaths::kEndOfWalk;
 using rulepaths::ResolveGoto;
@@ -79,23 +81,7 @@ TEST(Versie21Deel3456Test, EachFillProcedureAddsItsRowsInOrder) {
 }
 
 TEST(Versie21Deel3456Test, LastRowIsTheClosingRow) {
-    const clValidate& r = Row(kLastRow);
-    EXPECT_EQ(r.clNumber, 99999999);
-    EXPECT_EQ(r.clRecordType, "*WAAR");
-    EXPECT_EQ(r.clCheckType, "1");
-    EXPECT_EQ(r.clField1, "ZZG");
-    EXPECT_EQ(r.clField2, "");
-    EXPECT_EQ(r.clOperator, "=");
-    EXPECT_EQ(r.clCheck1, "STOP");
-    EXPECT_EQ(r.clCheck2, "");
-    EXPECT_EQ(r.clFormat, "");
-    EXPECT_EQ(r.clTabel, "");
-    EXPECT_EQ(r.clField, "");
-    EXPECT_EQ(r.clGotoTrue, 0);
-    EXPECT_EQ(r.clGotoFalse, 0);
-    EXPECT_EQ(r.clErrorType, "G");
-    EXPECT_EQ(r.clMessage, "EINDE VALIDATIETABEL");
-    EXPECT_EQ(r.clBron, "STOP");
+    EXPECT_EQ(Columns(Row(kLastRow)), rulepaths::ClosingRowColumns());
 }
 
 TEST(Versie21Deel3456Test, EveryRowIsAnObservationRuleWithKnownTypes) {
@@ -211,13 +197,6 @@ TEST(Versie21Deel3456Test, OnlyTheListedRowsAreBeyondEveryWalk) {
     // second CEF block, whose dispatch row never matches after the first; 1358: closing row.
     const std::vector<int64_t> expected = {503, 697, 960, 1055, 1056, 1057, 1058, 1059, 1060, 1358};
     EXPECT_EQ(unreached, expected);
-}
-
-template <typename Field>
-std::map<std::string, int> CountBy(const colValidate& t, Field field) {
-    std::map<std::string, int> counts;
-    for (const clValidate& r : t) ++counts[r.*field];
-    return counts;
 }
 
 TEST(Versie21Deel3456Test, ColumnTotalsOfRows502To1358) {

@@ -17,6 +17,8 @@
 namespace zovjak {
 namespace {
 
+using rulepaths::Columns;
+using rulepaths::CountBy;
 using rulepaths::GotoResolution;
 using rulepaths::kEndOfWalk;
 using rulepaths::ResolveGoto;
@@ -37,29 +39,11 @@ class Versie21TableTest : public ::testing::Test {
     RuleTables tables_;
 };
 
-template <typename Field>
-std::map<std::string, int> CountBy(const colValidate& t, Field field) {
-    std::map<std::string, int> counts;
-    for (const clValidate& r : t) ++counts[r.*field];
-    return counts;
-}
-
 TEST_F(Versie21TableTest, SizeFirstNumberAndClosingRow) {
     const colValidate& t = Table();
     ASSERT_EQ(t.Count(), 1358);
     EXPECT_EQ(t.Item(1).clNumber, 1000);
-    const clValidate& last = t.Item(t.Count());
-    EXPECT_EQ(last.clNumber, 99999999);
-    EXPECT_EQ(last.clRecordType, "*WAAR");
-    EXPECT_EQ(last.clCheckType, "1");
-    EXPECT_EQ(last.clField1, "ZZG");
-    EXPECT_EQ(last.clOperator, "=");
-    EXPECT_EQ(last.clCheck1, "STOP");
-    EXPECT_EQ(last.clGotoTrue, 0);
-    EXPECT_EQ(last.clGotoFalse, 0);
-    EXPECT_EQ(last.clErrorType, "G");
-    EXPECT_EQ(last.clMessage, "EINDE VALIDATIETABEL");
-    EXPECT_EQ(last.clBron, "STOP");
+    EXPECT_EQ(Columns(t.Item(t.Count())), rulepaths::ClosingRowColumns());
 }
 
 TEST_F(Versie21TableTest, RecordTypesStandInContiguousBlocksInOrder) {
