@@ -102,14 +102,35 @@ INSTANTIATE_TEST_SUITE_P(
         return name.substr(0, name.find('.'));
     });
 
-// One finding of each kind the line loop writes itself, in line order. The same file with
-// bare LF line ends and no line end after its last line gives the same LOG.
+// One finding of each kind the line loop writes itself, in line order, with the findings of
+// the rule walk (2.1 table) after each line's own. The same file with bare LF line ends and no
+// line end after its last line gives the same LOG.
 TEST(LineFindingsTest, WritesEachLineLevelFinding) {
+    const std::string k = "Kritieke fout;ZOVJAK-Verplicht;";
+    const std::string f = "Fout;ZOVJAK-Verplicht;";
+    auto code = [&](int line, const std::string& aspect) {
+        return k + std::to_string(line) + ";De code ' ' Van het toestandsaspect " + aspect +
+               " komt niet in de codelijst voor !\n";
+    };
+    // A "*PUT" line with its code fields blank (the CBD message has a double blank).
+    auto put = [&](int line) {
+        return code(line, " CBC-Vertikaal referentiepunt") + code(line, " CCM-Reiniging") + k +
+               std::to_string(line) +
+               ";De code ' ' Van het toestandsaspect  CBD-Omtreksreferentiepunt komt niet in de "
+               "codelijst voor  !\n";
+    };
+    // The separator rules of "*PUT" on a line of four characters: every separator is missing.
+    std::string separators;
+    for (int position : {5,   36,  56,  87,  90,  121, 152, 183, 186, 217, 219, 221, 232,
+                         238, 240, 242, 244, 260, 276, 278, 283, 288, 291, 296, 298, 329,
+                         331, 341, 343, 346, 351, 356, 358, 360, 362, 367, 369, 371, 492}) {
+        separators += k + "9;Het scheidingsteken '|' staat niet op positie " +
+                      std::to_string(position) + "  !\n";
+    }
     for (const char* fixture : {"line_findings.JAK", "line_findings_lf.JAK"}) {
         SCOPED_TRACE(fixture);
         HeadlessResult result =
             RunHeadless(ReadFixture(std::string("app/") + fixture), "line_findings.JAK");
-        const std::string k = "Kritieke fout;ZOVJAK-Verplicht;";
         std::string expected =
             Header("ZOVJAK2.1", "line_findings.JAK") + "\n" +
             "Type fout;Criteria van;Regel;Omschrijving\n"
@@ -117,22 +138,39 @@ TEST(LineFindingsTest, WritesEachLineLevelFinding) {
             "CONTROLE VALIDATIES\n"
             "\n" +
             k + "2;De regellengte van 497 posities is niet correct, deze dient 498 posities te zijn !\n" +
+            put(2) +
             k + "3;Er is een onbekend regeltype '' geconstateerd !\n" +
             k + "4;Gebruik van het pipeline teken '|' op positie 36,is niet toegestaan !\n" +
             k + "4;Er is een onbekend regeltype '*PUT ' geconstateerd !\n" +
+            put(5) +
             k + "6;Er is een onbekend regeltype '*MPUT' geconstateerd !\n" +
             k + "7;Gebruik van het pipeline teken '|' op positie 10,is niet toegestaan !\n" +
+            f + "7;Het toestandsaspect AAD-Knooppuntreferentie 1 is niet ingevuld  !\n" +
+            f + "7;Het toestandsaspect AAF-Knooppuntreferentie 2 is niet ingevuld  !\n" +
+            f + "7;Het toestandsaspect AAJ-Straatnaam is niet ingevuld  !\n" +
+            code(7, " ABC-Axiaal referentiepunt") +
+            code(7, " ACM-Reiniging") +
+            f + "7;Het toestandsaspect ACB-Vorm is door '' niet numeriek  !\n" +
+            "Fout;ZOVJAK-Soms Verplicht;7;Het toestandsaspect ABQ-Verwachte inspectielengte, met "
+            "format '####.##', is door '' niet ingevuld terwijl bij ABE een 'A' of een 'B', is "
+            "ingevuld  !\n"
+            "Fout;ZOVJAK-Soms Verplicht;7;Het toestandsaspect ACC-Breedte is niet ingevuld "
+            "terwijl bij Het toestandsaspect ACA-Vorm ongelijk aan 'A' (rond) is ingevuld  !\n" +
             k + "8;De regellengte van 400 posities is niet correct, deze dient 399 posities te zijn !\n" +
+            code(8, "ZZB-Referentie") +
             k + "9;De regellengte van 4 posities is niet correct, deze dient 498 posities te zijn !\n" +
+            separators +
+            f + "9;Het toestandsaspect CAA-Knooppuntreferentie is niet ingevuld  !\n" +
+            put(9) +
             "\n\n\n"
             "CONTROLE RELATIES\n"
             "\n"
             "Geen fouten;ZOVJAK-Verplicht;0;Er zijn GEEN fouten in de onderlinge relaties gevonden !\n"
             "\n" +
-            Trailer("ZOVJAK2.1", "line_findings.JAK", 10, 8);
+            Trailer("ZOVJAK2.1", "line_findings.JAK", 10, 66);
         EXPECT_EQ(result.log, Crlf(expected));
         EXPECT_EQ(LogInvariantProblems(result.log), "");
-        EXPECT_EQ(result.output, "< GEREED >\n11\n8\n");
+        EXPECT_EQ(result.output, "< GEREED >\n11\n66\n");
     }
 }
 
