@@ -26,25 +26,6 @@ bool Kwantificering(std::string_view text, double& value) {
            value <= std::numeric_limits<int32_t>::max();
 }
 
-// The row of the nearest height in the range that the profile chooses; 0 when no row is
-// nearer than the start distance. Rows at the same whole-number distance: the first wins,
-// but the running distance is kept rounded, so a distance ending in .5 lets a later row win.
-int64_t DichtstbijzijndeHoogte(const colBijlageB& table, std::string_view vorm, double hoogte) {
-    const bool rond = vorm == "A";
-    const int64_t eerste = rond ? kRondEerste : kEivormEerste;
-    const int64_t laatste = std::min(rond ? kRondLaatste : kEivormLaatste, table.Count());
-    double kleinste = 999999999;
-    int64_t rij = 0;
-    for (int64_t i = eerste; i <= laatste; ++i) {
-        double afstand = std::fabs(hoogte - table.Item(i).nBuisHoogte);
-        if (afstand < kleinste) {
-            rij = i;
-            kleinste = RoundHalfEven(afstand);
-        }
-    }
-    return rij;
-}
-
 void KlasseGrenzen(const clBijlageB& row, char groep, double (&k)[5]) {
     if (groep == 'P') {
         k[0] = row.nPvcKlasse1, k[1] = row.nPvcKlasse2, k[2] = row.nPvcKlasse3;
@@ -80,7 +61,7 @@ bool ConformBijlageB(const colBijlageB& table, const clBajInfo& baj) {
     }
 
     int64_t rij = ZoekBijlageB(table, breedte, hoogte);
-    if (rij == 0) rij = DichtstbijzijndeHoogte(table, baj.cBuisVorm, hoogte);
+    if (rij == 0) rij = ZoekDichtstbijzijndeHoogte(table, baj.cBuisVorm, hoogte);
     if (rij == 0) return false;  // no row to test against
 
     double k[5];
@@ -91,6 +72,25 @@ bool ConformBijlageB(const colBijlageB& table, const clBajInfo& baj) {
 }
 
 }  // namespace
+
+// Rows at the same whole-number distance: the first wins; but the running distance is kept
+// rounded, so a distance ending in .5 lets a later row win.
+int64_t ZoekDichtstbijzijndeHoogte(const colBijlageB& table, std::string_view cBuisVorm,
+                                   double hoogte) {
+    const bool rond = cBuisVorm == "A";
+    const int64_t eerste = rond ? kRondEerste : kEivormEerste;
+    const int64_t laatste = std::min(rond ? kRondLaatste : kEivormLaatste, table.Count());
+    double kleinste = 999999999;
+    int64_t rij = 0;
+    for (int64_t i = eerste; i <= laatste; ++i) {
+        double afstand = std::fabs(hoogte - table.Item(i).nBuisHoogte);
+        if (afstand < kleinste) {
+            rij = i;
+            kleinste = RoundHalfEven(afstand);
+        }
+    }
+    return rij;
+}
 
 char MateriaalGroep(std::string_view cBuisMateriaal) {
     // A plain substring search: the empty text, and pieces such as "G:A", count as stone-like.
