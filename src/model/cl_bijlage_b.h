@@ -33,13 +33,13 @@ struct clBijlageB {
 // The table's collection. Its Add takes the fields in the reverse of their declaration order,
 // the numbers as 16-bit values: width and height are widened, the bounds become doubles.
 class colBijlageB : public Collection<clBijlageB> {
-public:
+  public:
     clBijlageB& Add(int16_t nBuisBreedte, std::string cBuisVorm, int16_t nBuisHoogte,
-                    int16_t nMsKlasse1, int16_t nMsKlasse2, int16_t nMsKlasse3,
-                    int16_t nMsKlasse4, int16_t nMsKlasse5, int16_t nVmKlasse1,
-                    int16_t nVmKlasse2, int16_t nVmKlasse3, int16_t nVmKlasse4,
-                    int16_t nVmKlasse5, int16_t nPvcKlasse1, int16_t nPvcKlasse2,
-                    int16_t nPvcKlasse3, int16_t nPvcKlasse4, int16_t nPvcKlasse5) {
+                    int16_t nMsKlasse1, int16_t nMsKlasse2, int16_t nMsKlasse3, int16_t nMsKlasse4,
+                    int16_t nMsKlasse5, int16_t nVmKlasse1, int16_t nVmKlasse2, int16_t nVmKlasse3,
+                    int16_t nVmKlasse4, int16_t nVmKlasse5, int16_t nPvcKlasse1,
+                    int16_t nPvcKlasse2, int16_t nPvcKlasse3, int16_t nPvcKlasse4,
+                    int16_t nPvcKlasse5) {
         clBijlageB row;
         row.nPvcKlasse5 = nPvcKlasse5;
         row.nPvcKlasse4 = nPvcKlasse4;

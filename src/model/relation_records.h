@@ -90,7 +90,7 @@ struct clBajInfo {
 // over it can tell that the records it knows may be gone.
 template <typename Record>
 class RelationCollection : public Collection<Record> {
-public:
+  public:
     void Remove(int64_t position) {
         ++removals_;
         Collection<Record>::Remove(position);
@@ -101,7 +101,7 @@ public:
     }
     uint64_t Removals() const { return removals_; }
 
-private:
+  private:
     uint64_t removals_ = 0;
 };
 

@@ -101,8 +101,8 @@ char MateriaalGroep(std::string_view cBuisMateriaal) {
 }
 
 bool KlasseConform(double q1, double q2, const double (&k)[5]) {
-    return (q1 == k[0] && q2 == k[1]) || (q1 == k[1] && q2 == k[2]) ||
-           (q1 == k[2] && q2 == k[3]) || (q1 == k[3] && q2 == k[4]) || (q1 == k[4] && q2 > k[4]);
+    return (q1 == k[0] && q2 == k[1]) || (q1 == k[1] && q2 == k[2]) || (q1 == k[2] && q2 == k[3]) ||
+           (q1 == k[3] && q2 == k[4]) || (q1 == k[4] && q2 > k[4]);
 }
 
 bool ControleBajA(ProgramState& s) {

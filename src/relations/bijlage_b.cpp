@@ -10,6 +10,7 @@ bool VulBijlageB(ProgramState& s) {
     t.bBijlageB = true;
     t.mcolBijlageB = colBijlageB();
     colBijlageB& b = t.mcolBijlageB;
+    // clang-format off
     //     width  profile height   Ms classes 1-5        Vm classes 1-5        Pvc classes 1-5
     b.Add(  200,  " ",    200,    -1, -1, -1, -1, -1,    0,  5, 10, 15, 20,    0, 10, 20, 30, 50);
     b.Add(  250,  " ",    250,     0, 20, 30, 50, 70,    0,  5, 10, 15, 20,    0, 10, 20, 30, 50);
@@ -35,6 +36,7 @@ bool VulBijlageB(ProgramState& s) {
     b.Add(  800,  "/",   1200,    -1, -1, -1, -1, -1,    0,  5, 20, 30, 40,   -1, -1, -1, -1, -1);
     b.Add(  900,  "/",   1350,    -1, -1, -1, -1, -1,    0,  5, 20, 30, 40,   -1, -1, -1, -1, -1);
     b.Add( 1000,  "/",   1500,    -1, -1, -1, -1, -1,    0,  5, 20, 30, 40,   -1, -1, -1, -1, -1);
+    // clang-format on
     return true;
 }
 

@@ -104,7 +104,7 @@ struct PlekHash {
 // linear in the number of observations; an observation whose nTelRel1 is assigned in between
 // keeps only the additions made after its assignment.
 class TelRelatiesIndex {
-public:
+  public:
     explicit TelRelatiesIndex(colWaarInfo& waarnemingen) : waar_(waarnemingen) {
         const int64_t n = waar_.Count();
         groep_.assign(static_cast<size_t>(n) + 1, -1);
@@ -151,7 +151,7 @@ public:
         }
     }
 
-private:
+  private:
     // 0 and -0 are the same distance.
     static double Normaal(double afstand) { return afstand == 0 ? 0.0 : afstand; }
 

@@ -28,7 +28,7 @@ inline void AppendKeyPiece(std::string& key, std::string_view piece) {
 
 template <typename Record>
 class FirstMatchIndex {
-public:
+  public:
     // Writes the key of a record into `key` (which it first empties).
     using KeyOf = void (*)(const Record& record, std::string& key);
 
@@ -47,7 +47,7 @@ public:
         removals_ = 0;
     }
 
-private:
+  private:
     void Sync(const RelationCollection<Record>& records) const {
         const int64_t count = records.Count();
         if (records.Removals() != removals_ || count < indexed_) {

@@ -63,8 +63,8 @@ clMeeLopen NieuweMeeLopen(const clWaarInfo& waar) {
 void ControleerMeeLopen(ProgramState& s, const clMeeLopen& m, std::string_view sep) {
     RunState& run = s.run;
     std::string_view ref = Trim(m.cStrengReferentie);
-    const std::string naam =
-        Concat(";Bij *RIOO met ReferentieID = ", ref, ", en MeelopendeschadeID = ", m.cCodeMeelopen);
+    const std::string naam = Concat(";Bij *RIOO met ReferentieID = ", ref,
+                                    ", en MeelopendeschadeID = ", m.cCodeMeelopen);
     const std::string beideRegels = Concat(m.nStartRegelNr, " en ", m.nEindRegelNr);
 
     if (m.nStartMeeLopen > 1) {

@@ -54,6 +54,21 @@ void ControleZelfdePutten(ProgramState& s, int64_t nRiool) {
     }
 }
 
+// A line for every pipe whose count of partner lines (observations or "*MRIO" lines) is 0. The
+// pipe is named by its two manholes.
+void RioolZonder(ProgramState& s, int64_t nRiool, int64_t clRioolInfo::*aantal,
+                 std::string_view partner) {
+    for (int64_t i = 1; i <= nRiool; ++i) {
+        const clRioolInfo& pipe = s.relations.gcolRioolInfo.Item(i);
+        if (pipe.*aantal == 0) {
+            s.run.SchrijfFoutregel(
+                Concat(kKritiekVerplicht, pipe.nRegelNr, ";Er is een *RIOO [",
+                       Trim(pipe.cKnoop1Referentie), "-", Trim(pipe.cKnoop2Referentie),
+                       "] gevonden die bij geen enkele ", partner, " voorkomt !"));
+        }
+    }
+}
+
 }  // namespace
 
 void ToonAantalFouten(ProgramState& s) {
@@ -106,16 +121,7 @@ bool ControleRelatiesInspectie(ProgramState& s) {
         }
     }
 
-    // Pipes without observation.
-    for (int64_t i = 1; i <= nRiool; ++i) {
-        const clRioolInfo& pipe = rel.gcolRioolInfo.Item(i);
-        if (pipe.nAantalWaar == 0) {
-            run.SchrijfFoutregel(Concat(kKritiekVerplicht, pipe.nRegelNr, ";Er is een *RIOO [",
-                                        Trim(pipe.cKnoop1Referentie), "-",
-                                        Trim(pipe.cKnoop2Referentie),
-                                        "] gevonden die bij geen enkele *WAAR voorkomt !"));
-        }
-    }
+    RioolZonder(s, nRiool, &clRioolInfo::nAantalWaar, "*WAAR");
     ToonAantalFouten(s);
 
     // Observations without pipe or manhole.
@@ -192,15 +198,7 @@ bool ControleRelatiesMeting(ProgramState& s) {
         }
     }
 
-    for (int64_t i = 1; i <= nRiool; ++i) {
-        const clRioolInfo& pipe = rel.gcolRioolInfo.Item(i);
-        if (pipe.nAantalMeet == 0) {
-            run.SchrijfFoutregel(Concat(kKritiekVerplicht, pipe.nRegelNr, ";Er is een *RIOO [",
-                                        Trim(pipe.cKnoop1Referentie), "-",
-                                        Trim(pipe.cKnoop2Referentie),
-                                        "] gevonden die bij geen enkele *MRIO voorkomt !"));
-        }
-    }
+    RioolZonder(s, nRiool, &clRioolInfo::nAantalMeet, "*MRIO");
     for (int64_t i = 1; i <= nPut; ++i) {
         const clPutInfo& put = rel.gcolPutInfo.Item(i);
         if (put.nAantalMeet == 0) {

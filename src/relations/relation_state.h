@@ -37,7 +37,7 @@ struct RelationState {
     // equal the given ones exactly.
     clMeeLopen* FindMeeLopen(std::string_view ref, std::string_view id, std::string_view code);
 
-private:
+  private:
     static void PutKey(const clPutInfo& put, std::string& key);
     static void RioolKey(const clRioolInfo& riool, std::string& key);
     static void MeeLopenKey(const clMeeLopen& span, std::string& key);

@@ -25,7 +25,7 @@ std::string Regel(int64_t regel, const std::string& kwa1, const std::string& kwa
 }
 
 class BajATest : public ::testing::Test {
-protected:
+  protected:
     BajATest() : vanger_(s_) {
         VulBijlageB(s_);
         s_.view = &scherm_;
@@ -77,9 +77,9 @@ TEST_F(BajATest, ClassTestPerMaterialGroupAndSize) {
         {"A", "300", "300", "AG", "70", "80", nullptr},
         {"A", "300", "300", "AG", "70", "70", kNietConform},
         {"A", "300", "300", "AG", "20", "50", kNietConform},
-        {"A", "300", "300", "AG", "20.5", "30", nullptr},  // 20.5 rounds to 20
+        {"A", "300", "300", "AG", "20.5", "30", nullptr},       // 20.5 rounds to 20
         {"A", "300", "300", "AG", "21.5", "30", kNietConform},  // 21.5 rounds to 22
-        {"A", "300", "300", "", "20", "30", nullptr},  // empty material: stone-like
+        {"A", "300", "300", "", "20", "30", nullptr},           // empty material: stone-like
         // Plastic, circular 315 (row 4, Pvc 0 10 30 40 60) and 300 (row 3, Pvc all -1).
         {"A", "315", "315", "AX", "10", "30", nullptr},
         {"A", "300", "300", "AX", "10", "30", kNietConform},

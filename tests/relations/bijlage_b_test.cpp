@@ -49,8 +49,8 @@ TEST(BijlageBTest, FindsRowsByExactWidthAndHeight) {
         double breedte, hoogte;
         int32_t row;
     } cases[] = {
-        {400, 400, 5}, {400, 600, 18}, {600, 400, 0},   {250, 250, 2},  {250, 375, 15},
-        {350, 350, 0}, {400.5, 400, 0}, {0, 0, 0},       {400.0, 400.0, 5}, {1000, 1500, 24},
+        {400, 400, 5}, {400, 600, 18},  {600, 400, 0}, {250, 250, 2},     {250, 375, 15},
+        {350, 350, 0}, {400.5, 400, 0}, {0, 0, 0},     {400.0, 400.0, 5}, {1000, 1500, 24},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ZoekBijlageB(s.bijlageB.mcolBijlageB, c.breedte, c.hoogte), c.row)
@@ -69,12 +69,8 @@ TEST(BijlageBTest, NearestHeightSearch) {
         {"A", 750, 9},    // rows 9 and 10 both 50 away: the first wins
         {"A", 357.5, 4},  // 42.5 from both: 42.5 rounds to 42, so row 5 is not nearer
         {"A", 307.5, 4},  // 7.5 rounds to 8, so row 4 at 7.5 is nearer than row 3
-        {"A", 0, 1},
-        {"A", 99999, 14},
-        {"C", 700, 19},
-        {"B", 0, 15},
-        {"", 450, 16},
-        {"A", 1e99, 0},  // nothing nearer than 999999999
+        {"A", 0, 1},     {"A", 99999, 14}, {"C", 700, 19},
+        {"B", 0, 15},    {"", 450, 16},    {"A", 1e99, 0},  // nothing nearer than 999999999
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ZoekDichtstbijzijndeHoogte(s.bijlageB.mcolBijlageB, c.vorm, c.hoogte), c.row)
@@ -86,7 +82,7 @@ TEST(BijlageBTest, MaterialGroupsAndClassTest) {
     struct Groep {
         const char* materiaal;
         char groep;
-    } groepen[] = {{"AG", 'B'}, {"AK", 'B'}, {"", 'B'}, {"A", 'B'}, {"G:", 'B'},
+    } groepen[] = {{"AG", 'B'}, {"AK", 'B'}, {"", 'B'},   {"A", 'B'},     {"G:", 'B'},
                    {"AX", 'P'}, {"ZZ", 'A'}, {"AL", 'A'}, {"     ", 'A'}, {"ax", 'A'}};
     for (const Groep& g : groepen) EXPECT_EQ(MateriaalGroep(g.materiaal), g.groep) << g.materiaal;
 
@@ -94,10 +90,11 @@ TEST(BijlageBTest, MaterialGroupsAndClassTest) {
     struct Paar {
         double q1, q2;
         bool conform;
-    } paren[] = {{0, 20, true},  {20, 30, true},  {30, 50, true},  {50, 70, true},
-                 {70, 71, true}, {70, 70, false}, {20, 50, false}, {0, 0, false},
+    } paren[] = {{0, 20, true},   {20, 30, true},  {30, 50, true},  {50, 70, true},
+                 {70, 71, true},  {70, 70, false}, {20, 50, false}, {0, 0, false},
                  {10, 20, false}, {-1, -1, false}};
-    for (const Paar& p : paren) EXPECT_EQ(KlasseConform(p.q1, p.q2, k), p.conform) << p.q1 << "-" << p.q2;
+    for (const Paar& p : paren)
+        EXPECT_EQ(KlasseConform(p.q1, p.q2, k), p.conform) << p.q1 << "-" << p.q2;
     const double geen[5] = {-1, -1, -1, -1, -1};
     EXPECT_TRUE(KlasseConform(-1, -1, geen));
     EXPECT_TRUE(KlasseConform(-1, 0, geen));  // class 5 is open upwards

@@ -11,7 +11,7 @@ namespace {
 using testing_support::RegelBouwer;
 
 class CollectorsTest : public ::testing::Test {
-protected:
+  protected:
     CollectorsTest() : bouwer_("ZOVJAK2.1") { s_.layout.VulVeldIndeling("ZOVJAK2.1"); }
 
     void OpRegel(int64_t regel) { s_.run.gnRegelNr = regel; }
@@ -87,18 +87,10 @@ TEST_F(CollectorsTest, SequenceNumberFromTheRemark) {
         const char* remark;
         const char* expected;
     } cases[] = {
-        {"AAA:12\"", "12"},
-        {"AAA:12", "12"},
-        {"streng AAA:12\" rest", "12"},
-        {"AAA:12 en verder", "  "},
-        {"AAA:\"", "  "},
-        {"geen volgnummer", "  "},
-        {"aaa:12\"", "  "},
-        {"AAA: 7\"", " 7"},
-        {"AAA:-\"", "-"},
-        {"AAA:1.5\"", "1.5"},
-        {"AAA:1,5\"", "  "},
-        {"", "  "},
+        {"AAA:12\"", "12"},         {"AAA:12", "12"},    {"streng AAA:12\" rest", "12"},
+        {"AAA:12 en verder", "  "}, {"AAA:\"", "  "},    {"geen volgnummer", "  "},
+        {"aaa:12\"", "  "},         {"AAA: 7\"", " 7"},  {"AAA:-\"", "-"},
+        {"AAA:1.5\"", "1.5"},       {"AAA:1,5\"", "  "}, {"", "  "},
         {"AAA:4\" AAA:5\"", "4"},
     };
     for (const Case& c : cases) {
@@ -115,10 +107,8 @@ TEST_F(CollectorsTest, ObservationsAndTheirBajARecords) {
         double afstand;
         bool baj;
     } cases[] = {
-        {"12.50", "BAJ", "A", 12.5, true},
-        {"1,5", "BAJ", "  A  ", 1, true},
-        {"", "BAJ", "a", 0, false},
-        {"x", "BAJ", "B", 0, false},
+        {"12.50", "BAJ", "A", 12.5, true}, {"1,5", "BAJ", "  A  ", 1, true},
+        {"", "BAJ", "a", 0, false},        {"x", "BAJ", "B", 0, false},
         {"  3", "BAB", "A", 3, false},
     };
     int64_t regel = 2;
@@ -198,6 +188,31 @@ TEST_F(CollectorsTest, ShortLineStoresWhatIsThere) {
     ASSERT_EQ(s_.relations.gcolWaarInfo.Count(), 1);
     EXPECT_EQ(s_.relations.gcolWaarInfo.Item(1).nWaarAfstand, 7.5);
     EXPECT_EQ(s_.relations.gcolWaarInfo.Item(1).cWaarReferentie, "");
+}
+
+// Version 2.0 lines are read by the 2.0 layout: a manhole reference of 10 characters.
+TEST(Collectors20Test, ReadsTheLayoutOfTheVersion) {
+    ProgramState s;
+    s.layout.VulVeldIndeling("ZOVJAK2.0");
+    RegelBouwer bouwer("ZOVJAK2.0");
+    s.run.gnRegelNr = 2;
+    VulPutInfo(s, bouwer.Regel("*PUT", {{"CAA", "PUT0123456"}, {"CAB", "1 2"}}));
+    s.run.gnRegelNr = 3;
+    VulRioolInfo(s, bouwer.Regel("*RIOO", {{"AAA", "R1"},
+                                           {"AAD", "PUT0123456"},
+                                           {"AAF", "P2"},
+                                           {"ACB", "400"},
+                                           {"ACC", "600"},
+                                           {"ADE", "AAA:7"}}));
+    ASSERT_EQ(s.relations.gcolPutInfo.Count(), 1);
+    EXPECT_EQ(s.relations.gcolPutInfo.Item(1).cPutReferentie, "PUT0123456");
+    EXPECT_EQ(s.relations.gcolPutInfo.Item(1).cCoordinaten, "1 2");
+    const clRioolInfo& r = s.relations.gcolRioolInfo.Item(1);
+    EXPECT_EQ(r.cKnoop1Referentie, "PUT0123456");
+    EXPECT_EQ(r.cKnoop2Referentie, "P2");
+    EXPECT_EQ(r.cBuisBreedte, "400");
+    EXPECT_EQ(r.cBuisHoogte, "600");
+    EXPECT_EQ(r.cVolgNr, "7");
 }
 
 // The indexes answer like a walk also for records added straight to the collections, and

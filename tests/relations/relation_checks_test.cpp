@@ -107,8 +107,7 @@ std::vector<std::string> InspectieWandeling(Toestand& t, std::string_view sep) {
     }
     for (const clRioolInfo& r : t.riool) {
         if (r.nAantalRioo > 1) {
-            log.push_back(Concat(K, r.nRegelNr,
-                                 ";Er komt een *RIOO voor met een ReferentieID dat ",
+            log.push_back(Concat(K, r.nRegelNr, ";Er komt een *RIOO voor met een ReferentieID dat ",
                                  r.nAantalRioo, " maal voorkomt !"));
         }
     }
@@ -166,8 +165,17 @@ std::vector<std::string> InspectieWandeling(Toestand& t, std::string_view sep) {
                 if (d > m->nEindAfstTussen) m->nEindAfstTussen = d;
             }
         } else {
-            clMeeLopen nieuw{std::string(Trim(w.cWaarReferentie)), w.cCodeMeelopen,
-                             w.cWaarToestAspect, 0, 999999, 0, 0, 999999, 0, 999999, -999999};
+            clMeeLopen nieuw{std::string(Trim(w.cWaarReferentie)),
+                             w.cCodeMeelopen,
+                             w.cWaarToestAspect,
+                             0,
+                             999999,
+                             0,
+                             0,
+                             999999,
+                             0,
+                             999999,
+                             -999999};
             if (w.cBeginEindMeelopen == "A") {
                 nieuw.nStartRegelNr = w.nRegelNr, nieuw.nStartAfstand = d, nieuw.nStartMeeLopen = 1;
             } else if (w.cBeginEindMeelopen == "B") {
@@ -254,7 +262,8 @@ std::vector<std::string> InspectieWandeling(Toestand& t, std::string_view sep) {
         bool schrijf = r->als == 0   ? w.nTelRel1 == 0 && w.nTelRel2 == 0
                        : r->als == 1 ? w.nTelRel1 == 0
                                      : w.nTelRel1 == 0 || w.nTelRel2 == 0;
-        if (schrijf) log.push_back(Concat("Kritieke fout;EN13508;", w.nRegelNr, "<", w.cWaarToestAspect));
+        if (schrijf)
+            log.push_back(Concat("Kritieke fout;EN13508;", w.nRegelNr, "<", w.cWaarToestAspect));
     }
     return log;
 }
@@ -299,9 +308,9 @@ TEST(RelatiesInspectieTest, SameAsWalkingTheCollections) {
                 .cWaarReferentie = kies({"R1", "R2", "P1", "P2", "r1", "", "X"}),
                 .cVanUitPut = kies({"1", "2", ""}),
                 .nWaarAfstand = std::vector<double>{0, 10, 12.5, 20, 999999, 1e6}[random() % 6],
-                .cWaarToestAspect = kies({"BAD", "BAO", "BAP", "BAG", "BCA", "BAH", "BAL", "BCB",
-                                          "BDE", "DAD", "DAO", "DAP", "DAG", "DAH", "DAL", "DCA",
-                                          "DCG", "DCB", "DDE", "BAB"}),
+                .cWaarToestAspect =
+                    kies({"BAD", "BAO", "BAP", "BAG", "BCA", "BAH", "BAL", "BCB", "BDE", "DAD",
+                          "DAO", "DAP", "DAG", "DAH", "DAL", "DCA", "DCG", "DCB", "DDE", "BAB"}),
                 .cWaarKar2 = kies({"A", "B", ""}),
                 .cBeginEindMeelopen = kies({"A", "B", "", "C"}),
                 .cCodeMeelopen = kies({"", "1", "2"}),
@@ -357,7 +366,7 @@ TEST(RelatiesInspectieTest, SameAsWalkingTheCollections) {
 // ---------------------------------------------------------------------------------------------
 
 class RelatiesTest : public ::testing::Test {
-protected:
+  protected:
     RelatiesTest() : vanger_(s_) {
         s_.view = &scherm_;
         s_.relations.decimalSeparator = ".";
@@ -411,7 +420,7 @@ TEST_F(RelatiesTest, CountShownAfterEachGroupIncludesEarlierErrors) {
     Put("P9", 4, 2);             // no pipe or observation: P3, and twice: D3
     Waar("R9", 5, "BAB", 6);     // P2 again
     s_.relations.gcolWaarInfo.Item(2).cCodeMeelopen = "1";  // a span of one: no line
-    Waar("X", 1, "DCA", 7);  // P2, and a companion line: no DCG
+    Waar("X", 1, "DCA", 7);                                 // P2, and a companion line: no DCG
     EXPECT_FALSE(ControleRelatiesInspectie(s_));
     EXPECT_EQ(scherm_.getoond, (std::vector<int64_t>{11, 14, 15, 16, 16, 17}));
     EXPECT_EQ(s_.run.gnAantalFouten, 17);
@@ -423,9 +432,9 @@ TEST_F(RelatiesTest, PipesBetweenTheSameManholes) {
     Riool("R2", "A", "B", 3);
     Riool("R3", "B", "A", 4);
     Riool("R4", "C", "D", 5);
-    Riool("R5", "C", "D", 6, "1");   // numbered: not counted and no line
+    Riool("R5", "C", "D", 6, "1");  // numbered: not counted and no line
     Riool("R6", "E", "E", 7);
-    Riool("R7", " E ", "E", 8);       // compared trimmed
+    Riool("R7", " E ", "E", 8);  // compared trimmed
     Riool("R8", "F", "G", 9, "  ", 3);
     for (const char* r : {"R1", "R2", "R3", "R4", "R5", "R6", "R7", "R8"}) Waar(r, 0, "BAB", 20);
     Put("A", 10);
@@ -487,7 +496,7 @@ TEST_F(RelatiesTest, MeasurementFile) {
     Riool("R3", "P1", "P3", 7, "2", 2);
     Meet(s_.relations.gcolMeetInfoPut, "P1", 8);
     Meet(s_.relations.gcolMeetInfoPut, " P1 ", 9);
-    Meet(s_.relations.gcolMeetInfoPut, "R1", 10);   // a pipe, no manhole
+    Meet(s_.relations.gcolMeetInfoPut, "R1", 10);  // a pipe, no manhole
     Meet(s_.relations.gcolMeetInfoRiool, "R1", 11);
     Meet(s_.relations.gcolMeetInfoRiool, "r3", 12);  // letter case
     Meet(s_.relations.gcolMeetInfoRiool, "", 13);

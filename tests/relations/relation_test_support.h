@@ -28,7 +28,7 @@ using Veld = std::pair<std::string_view, std::string_view>;
 // position 1, "|" at every separator position of the layout and each given field, left
 // aligned, at its start position. "*MPUT" and "*MRIO" lines use the "*MEET" layout.
 class RegelBouwer {
-public:
+  public:
     explicit RegelBouwer(std::string_view versie) { layout_.VulVeldIndeling(versie); }
 
     std::string Regel(std::string_view tag, std::initializer_list<Veld> velden) const {
@@ -52,7 +52,7 @@ public:
 
     const LayoutTable& layout() const { return layout_; }
 
-private:
+  private:
     void Zet(std::string& line, std::string_view type, std::string_view id,
              std::string_view value) const {
         for (const clRowFields& row : layout_.gcolRowFields()) {
@@ -76,6 +76,7 @@ inline std::string UniekPad(std::string_view naam) {
     std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) /
                                 ("zovjak_rel_" + std::string(info->test_suite_name()) + "_" +
                                  info->name() + "_" + std::to_string(++volgnummer));
+    std::filesystem::remove_all(dir);  // left over from an earlier run of the tests
     std::filesystem::create_directories(dir);
     return (dir / std::string(naam)).string();
 }
@@ -110,7 +111,7 @@ inline std::vector<std::string> LogRegels(const std::string& log) {
 
 // Catches the lines that a check writes to the LOG of a program state.
 class LogVanger {
-public:
+  public:
     explicit LogVanger(ProgramState& s) : s_(s), path_(UniekPad("vanger.LOG")) {
         log_.Open(path_);
         s_.run.giLogBestand = &log_;
@@ -125,7 +126,7 @@ public:
         return lines;
     }
 
-private:
+  private:
     ProgramState& s_;
     std::string path_;
     LogFile log_;
@@ -134,7 +135,7 @@ private:
 // A window that remembers what the checks show in the error read-out and how often they
 // repaint.
 class MeldendScherm : public NullRunView {
-public:
+  public:
     void SetErrors(int64_t errors) override { getoond.push_back(errors); }
     void Refresh() override { ++hertekend; }
     std::vector<int64_t> getoond;
@@ -145,8 +146,7 @@ public:
 // returns the LOG. The paths in the LOG are the bare names.
 inline std::string DraaiHeadless(const std::string& map, const std::string& invoer,
                                  const std::string& log) {
-    std::string command = "cd '" + map +
-                          "' && LC_ALL=C ZOVJAK_TEST_NOW='2026-12-17 10:11:12' '" +
+    std::string command = "cd '" + map + "' && LC_ALL=C ZOVJAK_TEST_NOW='2026-12-17 10:11:12' '" +
                           ZOVJAK_HEADLESS + "' '" + invoer + "' '" + log + "' >/dev/null";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
     return LeesBestand(map + "/" + log);
