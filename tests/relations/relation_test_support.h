@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <initializer_list>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -26,12 +25,13 @@ using Veld = std::pair<std::string_view, std::string_view>;
 
 // Builds record lines of one version: blanks of the record type's full length, the tag at
 // position 1, "|" at every separator position of the layout and each given field, left
-// aligned, at its start position. "*MPUT" and "*MRIO" lines use the "*MEET" layout.
+// aligned, at its start position; a field given twice holds its last value. "*MPUT" and
+// "*MRIO" lines use the "*MEET" layout.
 class RegelBouwer {
   public:
     explicit RegelBouwer(std::string_view versie) { layout_.VulVeldIndeling(versie); }
 
-    std::string Regel(std::string_view tag, std::initializer_list<Veld> velden) const {
+    std::string Regel(std::string_view tag, const std::vector<Veld>& velden) const {
         const std::string_view type = (tag == "*MPUT" || tag == "*MRIO") ? "*MEET" : tag;
         size_t lengte = 0;
         for (const clRowFields& row : layout_.gcolRowFields()) {
@@ -60,7 +60,9 @@ class RegelBouwer {
                 if (value.size() > static_cast<size_t>(row.clLength)) {
                     throw std::invalid_argument("te lang voor " + std::string(id));
                 }
-                line.replace(static_cast<size_t>(row.clStartPos - 1), value.size(), value);
+                std::string veld(static_cast<size_t>(row.clLength), ' ');
+                veld.replace(0, value.size(), value);
+                line.replace(static_cast<size_t>(row.clStartPos - 1), veld.size(), veld);
                 return;
             }
         }

@@ -54,45 +54,19 @@ class RelatiesE2eTest : public ::testing::Test {
     }
     std::string Put(const char* ref) const { return bouwer_.Regel("*PUT", {{"CAA", ref}}); }
     std::string Riool(const char* ref, const char* k1, const char* k2,
-                      std::initializer_list<testing_support::Veld> meer = {}) const {
-        std::string line = bouwer_.Regel("*RIOO", {{"AAA", ref},
-                                                   {"AAD", k1},
-                                                   {"AAF", k2},
-                                                   {"ACA", "A"},
-                                                   {"ACB", "300"},
-                                                   {"ACC", "300"},
-                                                   {"ACD", "AG"},
-                                                   {"ACO", "A"}});
-        // Later fields overwrite: build again with them on top.
-        for (const auto& [id, value] : meer) {
-            std::string veld = bouwer_.Regel("*RIOO", {{id, value}});
-            for (const clRowFields& row : bouwer_.layout().gcolRowFields()) {
-                if (row.clRecordType == "*RIOO" && row.clField == id) {
-                    line.replace(static_cast<size_t>(row.clStartPos - 1),
-                                 static_cast<size_t>(row.clLength),
-                                 veld.substr(static_cast<size_t>(row.clStartPos - 1),
-                                             static_cast<size_t>(row.clLength)));
-                }
-            }
-        }
-        return line;
+                      std::vector<testing_support::Veld> meer = {}) const {
+        std::vector<testing_support::Veld> velden = {{"AAA", ref},  {"AAD", k1},    {"AAF", k2},
+                                                     {"ACA", "A"},  {"ACB", "300"}, {"ACC", "300"},
+                                                     {"ACD", "AG"}, {"ACO", "A"}};
+        velden.insert(velden.end(), meer.begin(), meer.end());
+        return bouwer_.Regel("*RIOO", velden);
     }
     std::string Waar(const char* ref, const char* afstand, const char* code,
-                     std::initializer_list<testing_support::Veld> meer = {}) const {
+                     std::vector<testing_support::Veld> meer = {}) const {
         std::vector<testing_support::Veld> velden = {
             {"ZZA", afstand}, {"ZZB", "1"}, {"ZZE", ref}, {"ZZF", code}, {"ZZG", "A"}};
-        std::string line = bouwer_.Regel("*WAAR", {});
         velden.insert(velden.end(), meer.begin(), meer.end());
-        for (const auto& [id, value] : velden) {
-            for (const clRowFields& row : bouwer_.layout().gcolRowFields()) {
-                if (row.clRecordType == "*WAAR" && row.clField == id) {
-                    std::string veld(static_cast<size_t>(row.clLength), ' ');
-                    veld.replace(0, value.size(), value);
-                    line.replace(static_cast<size_t>(row.clStartPos - 1), veld.size(), veld);
-                }
-            }
-        }
-        return line;
+        return bouwer_.Regel("*WAAR", velden);
     }
 
     // Writes the lines with CR LF into a folder of their own, runs the check and returns the
