@@ -18,12 +18,12 @@ struct TextHash {
     size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
 };
 
-// Appends one piece of a composite key so that no two different lists of pieces give the
-// same key: the length of the piece, a colon, then the piece.
-inline void AppendKeyPiece(std::string& key, std::string_view piece) {
-    key += std::to_string(piece.size());
+// Appends one field of a composite key so that no two different lists of fields give the
+// same key: the length of the field, a colon, then the field.
+inline void AppendKeyField(std::string& key, std::string_view field) {
+    key += std::to_string(field.size());
     key += ':';
-    key += piece;
+    key += field;
 }
 
 template <typename Record>

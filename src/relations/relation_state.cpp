@@ -28,9 +28,9 @@ void RelationState::RioolKey(const clRioolInfo& riool, std::string& key) {
 void RelationState::SpanKey(std::string_view ref, std::string_view id, std::string_view code,
                             std::string& key) {
     key.clear();
-    AppendKeyPiece(key, Trim(ref));
-    AppendKeyPiece(key, id);
-    AppendKeyPiece(key, code);
+    AppendKeyField(key, Trim(ref));
+    AppendKeyField(key, id);
+    AppendKeyField(key, code);
 }
 
 void RelationState::MeeLopenKey(const clMeeLopen& span, std::string& key) {
