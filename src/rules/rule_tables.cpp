@@ -6,34 +6,30 @@
 
 namespace zovjak {
 
-namespace {
-
-// Fills a table aside and only then publishes it, so a fill that fails half-way (memory
-// exhausted) leaves the table empty and its flag off instead of a partial table marked full.
-template <typename... Parts>
-void Fill(colValidate& table, bool& filled, Parts... parts) {
+void FillTable(colValidate& table, RuleIndex& index, bool& filled,
+               std::initializer_list<FillProcedure> parts) {
     colValidate rows;
-    (parts(rows), ...);
+    for (FillProcedure part : parts) part(rows);
+    RuleIndex built(rows);
     table = std::move(rows);
+    index = std::move(built);
     filled = true;
 }
-
-}  // namespace
 
 bool RuleTables::VulValidatieTabel(std::string_view vVersie) {
     if (vVersie == "ZOVJAK2.0") {
         if (!filled20_) {
-            Fill(table20_, filled20_, VulValidatie20Deel1, VulValidatie20Deel2,
-                 VulValidatie20Deel3, VulValidatie20Deel4, VulValidatie20Deel5,
-                 VulValidatie20Deel6);
+            FillTable(table20_, index20_, filled20_,
+                      {VulValidatie20Deel1, VulValidatie20Deel2, VulValidatie20Deel3,
+                       VulValidatie20Deel4, VulValidatie20Deel5, VulValidatie20Deel6});
         }
         return true;
     }
     if (vVersie == "ZOVJAK2.1") {
         if (!filled21_) {
-            Fill(table21_, filled21_, VulValidatie21Deel1, VulValidatie21Deel2,
-                 VulValidatie21Deel3, VulValidatie21Deel4, VulValidatie21Deel5,
-                 VulValidatie21Deel6);
+            FillTable(table21_, index21_, filled21_,
+                      {VulValidatie21Deel1, VulValidatie21Deel2, VulValidatie21Deel3,
+                       VulValidatie21Deel4, VulValidatie21Deel5, VulValidatie21Deel6});
         }
         return true;
     }

@@ -3,34 +3,38 @@
 #include <gtest/gtest.h>
 
 #include "app/program_state.h"
-#include "relations/relation_test_support.h"
+#include "support/record_builder.h"
 
 namespace zovjak {
 namespace {
 
-using testing_support::RegelBouwer;
+using test::BuildLine;
+using test::Fields;
+
+std::string Regel(const std::string& tag, Fields fields) {
+    return BuildLine("ZOVJAK2.1", tag, fields);
+}
 
 class CollectorsTest : public ::testing::Test {
   protected:
-    CollectorsTest() : bouwer_("ZOVJAK2.1") { s_.layout.VulVeldIndeling("ZOVJAK2.1"); }
+    CollectorsTest() { s_.layout.VulVeldIndeling("ZOVJAK2.1"); }
 
     void OpRegel(int64_t regel) { s_.run.gnRegelNr = regel; }
 
     ProgramState s_;
-    RegelBouwer bouwer_;
 };
 
 TEST_F(CollectorsTest, OneManholeRecordPerTrimmedReference) {
     OpRegel(2);
-    VulPutInfo(s_, bouwer_.Regel("*PUT", {{"CAA", "P1"}, {"CAB", "100 200"}}));
+    VulPutInfo(s_, Regel("*PUT", {{"CAA", "P1"}, {"CAB", "100 200"}}));
     OpRegel(3);
-    VulPutInfo(s_, bouwer_.Regel("*PUT", {{"CAA", "   P1"}, {"CAB", "300 400"}}));
+    VulPutInfo(s_, Regel("*PUT", {{"CAA", "   P1"}, {"CAB", "300 400"}}));
     OpRegel(4);
-    VulPutInfo(s_, bouwer_.Regel("*PUT", {{"CAA", "p1"}}));
+    VulPutInfo(s_, Regel("*PUT", {{"CAA", "p1"}}));
     OpRegel(5);
-    VulPutInfo(s_, bouwer_.Regel("*PUT", {}));
+    VulPutInfo(s_, Regel("*PUT", {}));
     OpRegel(6);
-    VulPutInfo(s_, bouwer_.Regel("*PUT", {{"CAA", " "}}));
+    VulPutInfo(s_, Regel("*PUT", {{"CAA", " "}}));
 
     const colPutInfo& puts = s_.relations.gcolPutInfo;
     ASSERT_EQ(puts.Count(), 3);
@@ -55,17 +59,17 @@ TEST_F(CollectorsTest, OneManholeRecordPerTrimmedReference) {
 
 TEST_F(CollectorsTest, RepeatedPipeKeepsTheDataOfItsFirstLine) {
     OpRegel(7);
-    VulRioolInfo(s_, bouwer_.Regel("*RIOO", {{"AAA", "R1"},
-                                             {"AAD", "P1"},
-                                             {"AAF", "P2"},
-                                             {"ACA", "A"},
-                                             {"ACB", "300"},
-                                             {"ACC", "450"},
-                                             {"ACD", "AG"},
-                                             {"ACO", "A"},
-                                             {"ADE", "AAA:3\""}}));
+    VulRioolInfo(s_, Regel("*RIOO", {{"AAA", "R1"},
+                                     {"AAD", "P1"},
+                                     {"AAF", "P2"},
+                                     {"ACA", "A"},
+                                     {"ACB", "300"},
+                                     {"ACC", "450"},
+                                     {"ACD", "AG"},
+                                     {"ACO", "A"},
+                                     {"ADE", "AAA:3\""}}));
     OpRegel(8);
-    VulRioolInfo(s_, bouwer_.Regel("*RIOO", {{"AAA", "R1 "}, {"AAD", "X"}, {"ACB", "999"}}));
+    VulRioolInfo(s_, Regel("*RIOO", {{"AAA", "R1 "}, {"AAD", "X"}, {"ACB", "999"}}));
 
     ASSERT_EQ(s_.relations.gcolRioolInfo.Count(), 1);
     const clRioolInfo& r = s_.relations.gcolRioolInfo.Item(1);
@@ -94,7 +98,7 @@ TEST_F(CollectorsTest, SequenceNumberFromTheRemark) {
         {"AAA:4\" AAA:5\"", "4"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(GeefVolgNr(s_.layout, bouwer_.Regel("*RIOO", {{"ADE", c.remark}})), c.expected)
+        EXPECT_EQ(GeefVolgNr(s_.layout, Regel("*RIOO", {{"ADE", c.remark}})), c.expected)
             << c.remark;
     }
 }
@@ -114,17 +118,17 @@ TEST_F(CollectorsTest, ObservationsAndTheirBajARecords) {
     int64_t regel = 2;
     for (const Case& c : cases) {
         OpRegel(regel++);
-        VulWaarInfo(s_, bouwer_.Regel("*WAAR", {{"ZZA", c.zza},
-                                                {"ZZB", "2"},
-                                                {"ZZC", "A"},
-                                                {"ZZD", "1"},
-                                                {"ZZE", " R1 "},
-                                                {"ZZF", c.zzf},
-                                                {"ZZG", c.zzg},
-                                                {"ZZH", "B"},
-                                                {"ZZI", " 20 "},
-                                                {"ZZJ", "30"},
-                                                {"ZZR", "C"}}));
+        VulWaarInfo(s_, Regel("*WAAR", {{"ZZA", c.zza},
+                                        {"ZZB", "2"},
+                                        {"ZZC", "A"},
+                                        {"ZZD", "1"},
+                                        {"ZZE", " R1 "},
+                                        {"ZZF", c.zzf},
+                                        {"ZZG", c.zzg},
+                                        {"ZZH", "B"},
+                                        {"ZZI", " 20 "},
+                                        {"ZZJ", "30"},
+                                        {"ZZR", "C"}}));
     }
     const colWaarInfo& waar = s_.relations.gcolWaarInfo;
     ASSERT_EQ(waar.Count(), 5);
@@ -161,11 +165,11 @@ TEST_F(CollectorsTest, ObservationsAndTheirBajARecords) {
 
 TEST_F(CollectorsTest, MeasurementLinesAreNeverMerged) {
     OpRegel(2);
-    VulMeetInfoPut(s_, bouwer_.Regel("*MPUT", {{"ZYE", "P1"}}));
+    VulMeetInfoPut(s_, Regel("*MPUT", {{"ZYE", "P1"}}));
     OpRegel(3);
-    VulMeetInfoPut(s_, bouwer_.Regel("*MPUT", {{"ZYE", " P1"}}));
+    VulMeetInfoPut(s_, Regel("*MPUT", {{"ZYE", " P1"}}));
     OpRegel(4);
-    VulMeetInfoRiool(s_, bouwer_.Regel("*MRIO", {{"ZYE", "R1"}}));
+    VulMeetInfoRiool(s_, Regel("*MRIO", {{"ZYE", "R1"}}));
 
     ASSERT_EQ(s_.relations.gcolMeetInfoPut.Count(), 2);
     EXPECT_EQ(s_.relations.gcolMeetInfoPut.Item(2).cMeetReferentie, "P1");
@@ -194,16 +198,16 @@ TEST_F(CollectorsTest, ShortLineStoresWhatIsThere) {
 TEST(Collectors20Test, ReadsTheLayoutOfTheVersion) {
     ProgramState s;
     s.layout.VulVeldIndeling("ZOVJAK2.0");
-    RegelBouwer bouwer("ZOVJAK2.0");
     s.run.gnRegelNr = 2;
-    VulPutInfo(s, bouwer.Regel("*PUT", {{"CAA", "PUT0123456"}, {"CAB", "1 2"}}));
+    VulPutInfo(s, BuildLine("ZOVJAK2.0", "*PUT", {{"CAA", "PUT0123456"}, {"CAB", "1 2"}}));
     s.run.gnRegelNr = 3;
-    VulRioolInfo(s, bouwer.Regel("*RIOO", {{"AAA", "R1"},
-                                           {"AAD", "PUT0123456"},
-                                           {"AAF", "P2"},
-                                           {"ACB", "400"},
-                                           {"ACC", "600"},
-                                           {"ADE", "AAA:7"}}));
+    VulRioolInfo(s, BuildLine("ZOVJAK2.0", "*RIOO",
+                              {{"AAA", "R1"},
+                               {"AAD", "PUT0123456"},
+                               {"AAF", "P2"},
+                               {"ACB", "400"},
+                               {"ACC", "600"},
+                               {"ADE", "AAA:7"}}));
     ASSERT_EQ(s.relations.gcolPutInfo.Count(), 1);
     EXPECT_EQ(s.relations.gcolPutInfo.Item(1).cPutReferentie, "PUT0123456");
     EXPECT_EQ(s.relations.gcolPutInfo.Item(1).cCoordinaten, "1 2");
@@ -228,7 +232,7 @@ TEST_F(CollectorsTest, IndexesFollowTheCollections) {
     EXPECT_EQ(rel.FindPut("P1"), nullptr);
     for (colPutInfo* c : {&rel.gcolPutInfo}) EXPECT_EQ(c->Count(), 0);
     OpRegel(9);
-    VulPutInfo(s_, bouwer_.Regel("*PUT", {{"CAA", "P1"}}));
+    VulPutInfo(s_, Regel("*PUT", {{"CAA", "P1"}}));
     ASSERT_NE(rel.FindPut("P1"), nullptr);
     EXPECT_EQ(rel.FindPut("P1")->nRegelNr, 9);
     EXPECT_EQ(rel.FindPut("P1")->nAantalPut, 1);

@@ -2,21 +2,26 @@
 // lines of phase 3, in their place between the sections the check run writes.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/check_run.h"
 #include "app/clock.h"
 #include "relations/relation_test_support.h"
+#include "support/e2e.h"
+#include "support/record_builder.h"
 
 namespace zovjak {
 namespace {
 
-using testing_support::DraaiHeadless;
+using test::BuildLine;
+using test::Crlf;
+using test::HeadlessResult;
+using test::LogInvariantProblems;
+using test::ReadFixture;
+using test::RunHeadless;
+using test::WithField;
 using testing_support::LeesBestand;
-using testing_support::MetCrLf;
-using testing_support::RegelBouwer;
 using testing_support::SchrijfBestand;
 using testing_support::UniekPad;
 
@@ -33,8 +38,8 @@ std::string Omlijst(const std::string& bestand, const std::string& log, const st
         "\n"
         "LOG-bestand :;" +
         log + "\n";
-    return MetCrLf(kop + "\n" + body + "\n\n\n" + kop + "\nAantal regels :;" +
-                   std::to_string(regels) + "\nAantal fouten :;" + std::to_string(fouten) + "\n\n");
+    return Crlf(kop + "\n" + body + "\n\n\n" + kop + "\nAantal regels :;" + std::to_string(regels) +
+                "\nAantal fouten :;" + std::to_string(fouten) + "\n\n");
 }
 
 const std::string kValidatiesGoed =
@@ -42,55 +47,79 @@ const std::string kValidatiesGoed =
     "Geen fouten;ALLE NORMEN;0;Er zijn GEEN fouten bij de toetsing m.b.v. de Validatietabel "
     "gevonden !\n\n\n\nCONTROLE RELATIES\n\n";
 
+using Overrides = std::vector<std::pair<const char*, std::string>>;
+
+// Record lines of a version 2.1 inspection file whose fields pass the rule table, so that the
+// LOGs hold the relation findings alone.
 class RelatiesE2eTest : public ::testing::Test {
   protected:
-    RelatiesE2eTest() : bouwer_("ZOVJAK2.1") {}
+    static std::string Regel(const std::string& tag, test::Fields fields,
+                             const Overrides& meer = {}) {
+        std::string line = BuildLine("ZOVJAK2.1", tag, fields);
+        for (const auto& [id, value] : meer) line = WithField("ZOVJAK2.1", tag, line, id, value);
+        return line;
+    }
+    static std::string Alge(const char* methode) {
+        return Regel("*ALGE", {{"ABA", "ZOVJAK2.1"},
+                               {"AAM", "Gemeente Proefstad"},
+                               {"ABE", methode},
+                               {"ABH", "Inspectie relaties"},
+                               {"ABP", "A"}});
+    }
+    static std::string Put(const char* ref) {
+        return Regel("*PUT", {{"CAA", ref}, {"CBC", "A"}, {"CBD", "A"}, {"CCM", "A"}});
+    }
+    static std::string Riool(const char* ref, const char* k1, const char* k2,
+                             const Overrides& meer = {}) {
+        return Regel("*RIOO",
+                     {{"AAA", ref},
+                      {"AAD", k1},
+                      {"AAF", k2},
+                      {"AAJ", "Dorpsstraat"},
+                      {"ABC", "A"},
+                      {"ABQ", "10.00"},
+                      {"ACA", "A"},
+                      {"ACB", "300"},
+                      {"ACC", "300"},
+                      {"ACD", "AG"},
+                      {"ACM", "A"},
+                      {"ACO", "A"}},
+                     meer);
+    }
+    static std::string Waar(const char* ref, const char* afstand, const char* code,
+                            const Overrides& meer = {}) {
+        return Regel("*WAAR",
+                     {{"ZZA", afstand}, {"ZZB", "1"}, {"ZZE", ref}, {"ZZF", code}, {"ZZG", "A"}},
+                     meer);
+    }
+    static std::string Meet(const char* tag, const char* ref) {
+        return Regel(tag, {{"ZYA", "1.00"},
+                           {"ZYB", "1"},
+                           {"ZYE", ref},
+                           {"ZYR", "A"},
+                           {"ZYS", "A"},
+                           {"ZYT", "1.000"}});
+    }
 
-    std::string Alge(const char* methode) const {
-        return bouwer_.Regel("*ALGE", {{"ABA", "ZOVJAK2.1"},
-                                       {"AAM", "Gemeente Proefstad"},
-                                       {"ABE", methode},
-                                       {"ABH", "Inspectie relaties"}});
-    }
-    std::string Put(const char* ref) const { return bouwer_.Regel("*PUT", {{"CAA", ref}}); }
-    std::string Riool(const char* ref, const char* k1, const char* k2,
-                      std::vector<testing_support::Veld> meer = {}) const {
-        std::vector<testing_support::Veld> velden = {{"AAA", ref},  {"AAD", k1},    {"AAF", k2},
-                                                     {"ACA", "A"},  {"ACB", "300"}, {"ACC", "300"},
-                                                     {"ACD", "AG"}, {"ACO", "A"}};
-        velden.insert(velden.end(), meer.begin(), meer.end());
-        return bouwer_.Regel("*RIOO", velden);
-    }
-    std::string Waar(const char* ref, const char* afstand, const char* code,
-                     std::vector<testing_support::Veld> meer = {}) const {
-        std::vector<testing_support::Veld> velden = {
-            {"ZZA", afstand}, {"ZZB", "1"}, {"ZZE", ref}, {"ZZF", code}, {"ZZG", "A"}};
-        velden.insert(velden.end(), meer.begin(), meer.end());
-        return bouwer_.Regel("*WAAR", velden);
-    }
-
-    // Writes the lines with CR LF into a folder of their own, runs the check and returns the
-    // LOG.
-    std::string Draai(const std::string& naam, const std::vector<std::string>& regels,
-                      const std::string& log) {
-        const std::string pad = UniekPad(naam);
+    // Runs the check on the lines, written with CR LF, and returns the LOG, whose error lines
+    // must add up to its error count.
+    static std::string Draai(const std::string& naam, const std::vector<std::string>& regels,
+                             const std::string& log) {
         std::string inhoud;
         for (const std::string& r : regels) inhoud += r + "\r\n";
-        SchrijfBestand(pad, inhoud);
-        return DraaiHeadless(std::filesystem::path(pad).parent_path().string(), naam, log);
+        HeadlessResult result = RunHeadless(inhoud, naam, log);
+        EXPECT_EQ(result.exitCode, 0) << result.output;
+        EXPECT_EQ(LogInvariantProblems(result.log), "");
+        return result.log;
     }
-
-    RegelBouwer bouwer_;
 };
 
 // A literal file and its LOG, both written by hand: partners missing in both directions and
 // duplicate pipes, manholes and node pairs.
 TEST_F(RelatiesE2eTest, HandWrittenFixture) {
-    const std::string map = std::filesystem::path(UniekPad("x")).parent_path().string();
-    std::filesystem::copy_file(std::string(ZOVJAK_FIXTURES) + "/relations/relaties.JAK",
-                               map + "/relaties.JAK");
-    EXPECT_EQ(DraaiHeadless(map, "relaties.JAK", "relaties_JAK.LOG"),
-              LeesBestand(std::string(ZOVJAK_FIXTURES) + "/relations/relaties_JAK.LOG"));
+    HeadlessResult result =
+        RunHeadless(ReadFixture("relations/relaties.JAK"), "relaties.JAK", "relaties_JAK.LOG");
+    EXPECT_EQ(result.log, ReadFixture("relations/relaties_JAK.LOG"));
 }
 
 TEST_F(RelatiesE2eTest, ContinuousDefectSpans) {
@@ -213,15 +242,15 @@ TEST_F(RelatiesE2eTest, MeasurementFile) {
         Riool("R2", "P2", "P3", {{"ADE", "AAA:1\""}}),
         Riool("R3", "P2", "P3"),
         Riool("R4", "P1", "P2"),
-        bouwer_.Regel("*MPUT", {{"ZYE", "P1"}}),   // 10
-        bouwer_.Regel("*MPUT", {{"ZYE", " P1"}}),  // 11
-        bouwer_.Regel("*MPUT", {{"ZYE", "R1"}}),   // 12: a pipe, not a manhole
-        bouwer_.Regel("*MPUT", {{"ZYE", "P2"}}),   // 13
-        bouwer_.Regel("*MRIO", {{"ZYE", "R1"}}),   // 14
-        bouwer_.Regel("*MRIO", {{"ZYE", "R1"}}),   // 15
-        bouwer_.Regel("*MRIO", {{"ZYE", "r2"}}),   // 16: letter case
-        bouwer_.Regel("*MRIO", {{"ZYE", "R3"}}),   // 17
-        bouwer_.Regel("*MRIO", {{"ZYE", "X"}}),    // 18
+        Meet("*MPUT", "P1"),   // 10
+        Meet("*MPUT", " P1"),  // 11
+        Meet("*MPUT", "R1"),   // 12: a pipe, not a manhole
+        Meet("*MPUT", "P2"),   // 13
+        Meet("*MRIO", "R1"),   // 14
+        Meet("*MRIO", "R1"),   // 15
+        Meet("*MRIO", "r2"),   // 16: letter case
+        Meet("*MRIO", "R3"),   // 17
+        Meet("*MRIO", "X"),    // 18
     };
     const std::string body =
         kValidatiesGoed +
@@ -252,7 +281,7 @@ TEST_F(RelatiesE2eTest, BajAPasses) {
         Riool("R2", "P2", "P1",
               {{"ACB", "350"}, {"ACC", "350"}, {"ACD", "AX"}, {"ADE", "AAA:2\""}}),
         Riool("R3", "P1", "P2",
-              {{"ACA", "C"}, {"ACB", "450"}, {"ACC", "700"}, {"ACD", "ZZ"}, {"ADE", "AAA:3\""}}),
+              {{"ACA", "C"}, {"ACB", "450"}, {"ACC", "700"}, {"ACD", "AL"}, {"ADE", "AAA:3\""}}),
         baj("R1", "0", "20", "30"),       // 7: row 3, Ms classes: conform
         baj("R1", "1", "70", "70"),       // 8: not conform
         baj("R9", "2", "x", ""),          // 9: no pipe, and not a number
@@ -261,7 +290,7 @@ TEST_F(RelatiesE2eTest, BajAPasses) {
         baj("R3", "5", "20", "30"),       // 12: egg-shaped, nearest height 750, Vm classes
         baj("R1", "6", "20", ""),         // 13: quantification 2 not a number: no line
         baj("R1", "7", "", "20"),         // 14: quantification 1 empty
-        baj("R1", "8", "99", "99", "B"),  // 15: characterisation B: no BAJ A
+        baj("R1", "8", "30", "40", "B"),  // 15: characterisation B: no BAJ A
         baj("r1", "9", "20", "30"),       // 16: letter case: no pipe
     };
     const std::string body =
@@ -361,7 +390,10 @@ TEST_F(RelatiesE2eTest, SecondRunOnTheSameStateWritesTheSameLog) {
     EXPECT_NE(logs[0].find("6 en 7;Bij *RIOO met ReferentieID = R1, en MeelopendeschadeID = 1, "
                            "op de afstanden 40,5 en 10 is"),
               std::string::npos);
-    EXPECT_NE(logs[0].find("Aantal fouten :;8\r\n"), std::string::npos) << logs[0];
+    EXPECT_NE(logs[0].find("2;Er komt een *PUT voor die 2 maal voorkomt !"), std::string::npos);
+    EXPECT_NE(logs[0].find("11;Van een verplaatste verbinding, axiaal [BAJ A] is de "
+                           "kwantifiseringen 'x' - '' niet numeriek !"),
+              std::string::npos);
     EXPECT_EQ(s.relations.gcolPutInfo.Item(1).nAantalPut, 2);  // not 4
     EXPECT_EQ(s.relations.gcolMeeLopen.Count(), 1);
 }

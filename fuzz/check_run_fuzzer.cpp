@@ -1,0 +1,58 @@
+// Runs the whole check run on arbitrary bytes as the inspection file, once for each of the four
+// extensions, on one program state kept across inputs as the program keeps it across runs.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <ctime>
+#include <string>
+
+#include "app/check_run.h"
+#include "app/clock.h"
+#include "app/program_state.h"
+
+namespace {
+
+using namespace zovjak;
+
+class FuzzView : public NullRunView {
+public:
+    std::string input, log;
+    std::string InspectieBestand() override { return input; }
+    std::string LogPad() override { return log; }
+};
+
+class NoViewer : public ILogViewer {
+public:
+    bool Open(const std::string&) override { return true; }
+};
+
+std::string ScratchPrefix() {
+    const char* dir = std::getenv("TMPDIR");
+    return std::string(dir != nullptr ? dir : "/tmp") + "/zovjak-fuzz-" + std::to_string(getpid());
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static ProgramState state;
+    static const std::string prefix = ScratchPrefix();
+    std::tm moment{};
+    moment.tm_year = 126;
+    moment.tm_mon = 11;
+    moment.tm_mday = 17;
+    FixedClock clock(moment);
+    NoViewer viewer;
+    FuzzView view;
+    view.log = prefix + ".LOG";
+    for (const char* ext : {"JAK", "JKW", "ZOV", "INS"}) {
+        view.input = prefix + "." + ext;
+        if (FILE* f = std::fopen(view.input.c_str(), "wb")) {
+            std::fwrite(data, 1, size, f);
+            std::fclose(f);
+        }
+        state.run.gcExtensie = ext;
+        CheckRun(state, view, clock, viewer).CmdStart_Click();
+    }
+    return 0;
+}

@@ -1,0 +1,53 @@
+#pragma once
+// Fakes of the window, the clock and the LOG viewer that record what the check run did.
+#include <string>
+#include <vector>
+
+#include "app/run_view.h"
+
+namespace zovjak::test {
+
+class FakeView : public IRunView {
+public:
+    std::string inspectie = "<Onbekend>";
+    std::string logPad;
+    std::string status = "< ? >";
+    int64_t rows = 0, errors = 0;
+    std::vector<std::string> events;  // enable/disable, messages, in order
+    std::vector<std::string> messages;
+
+    std::string InspectieBestand() override { return inspectie; }
+    std::string LogPad() override { return logPad; }
+    void SetControlsEnabled(bool enabled) override {
+        events.push_back(enabled ? "enable" : "disable");
+    }
+    void SetStatus(std::string_view text) override { status = text; }
+    void SetRows(int64_t n) override { rows = n; }
+    void SetErrors(int64_t n) override { errors = n; }
+    void Refresh() override {}
+    void ProcessEvents() override {}
+    void ShowCritical(std::string_view text, std::string_view title) override {
+        events.push_back("critical " + std::string(title) + ": " + std::string(text));
+    }
+    void ShowMessage(std::string_view text) override {
+        messages.emplace_back(text);
+        events.push_back("message");
+    }
+};
+
+class FakeClock : public IClock {
+public:
+    ClockReading Now() override { return {"17-12-2026", "10:11:12", 2026}; }
+};
+
+class FakeViewer : public ILogViewer {
+public:
+    bool works = true;
+    std::vector<std::string> opened;
+    bool Open(const std::string& path) override {
+        opened.push_back(path);
+        return works;
+    }
+};
+
+}  // namespace zovjak::test
