@@ -93,7 +93,8 @@ int64_t ZoekDichtstbijzijndeHoogte(const colBijlageB& table, std::string_view cB
 }
 
 char MateriaalGroep(std::string_view cBuisMateriaal) {
-    // A plain substring search: the empty text, and parts of the list such as "G:A", count as stone-like.
+    // A plain substring search: the empty text, and parts of the list such as "G:A", count as
+    // stone-like.
     if (std::string_view(":AG:AH:AI:AJ:AK:").find(cBuisMateriaal) != std::string_view::npos) {
         return 'B';
     }
