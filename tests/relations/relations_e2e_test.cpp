@@ -203,8 +203,8 @@ TEST_F(RelatiesE2eTest, CompanionCodes) {
         Waar("R1", "30", "BAD", {{"ZZH", "A"}}),  // 9: the BAO is elsewhere: line
         Waar("R1", "31", "BAO"),                  // 10
         Waar("R1", "30", "BAD", {{"ZZH", "B"}}),  // 11: characterisation 2 not "A"
-        Waar("R1", "40", "BAG"),                  // 12: one BCA serves both
-        Waar("R1", "40", "BAG"),                  // 13
+        Waar("R1", "40", "BAG", {{"ZZI", "5"}}),  // 12: one BCA serves both
+        Waar("R1", "40", "BAG", {{"ZZI", "5"}}),  // 13
         Waar("R1", "40", "BCA"),                  // 14
         Waar("R1", "50", "BAL"),                  // 15: a BCA is no BCB: line
         Waar("R1", "50", "BCA"),                  // 16
