@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "observation_forms.h"
+#include "record_lines.h"
 #include "support/e2e.h"
 
 namespace zovjak::bench {
@@ -88,6 +91,44 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ValidFileTest,
                              return info.param.name;
                          });
 
+// The observations of a file of a few thousand lines cover every main code of the method set,
+// and the relation phases get continuous defects, companion codes and axial displaced joints.
+TEST(GeneratorTest, SpreadsObservationsOverEveryCodeOfTheMethodSet) {
+    for (FileKind kind : {FileKind::kJak, FileKind::kZov}) {
+        for (char method : {'B', 'A'}) {
+            GeneratorOptions options;
+            options.kind = kind;
+            options.method = method;
+            options.lines = 4000;
+            const std::string version = kind == FileKind::kZov ? "ZOVJAK2.0" : "ZOVJAK2.1";
+            RecordLines layout(version);
+            auto zzc = layout.Where("*WAAR", "ZZC");
+            auto zzf = layout.Where("*WAAR", "ZZF");
+            auto zzg = layout.Where("*WAAR", "ZZG");
+            std::set<std::string> seen;
+            int spanStarts = 0, axial = 0;
+            for (const std::string& line : Lines(GenerateText(options))) {
+                if (line.rfind("*WAAR", 0) != 0) continue;
+                std::string code = line.substr(zzf.start - 1, 3);
+                seen.insert(code);
+                if (line[zzc.start - 1] == 'A') ++spanStarts;
+                if (code == "BAJ" && line[zzg.start - 1] == 'A') ++axial;
+            }
+            std::set<std::string> expected;
+            for (const ObservationForm& form : ObservationForms(version, method == 'B')) {
+                expected.insert(std::string(form.code));
+            }
+            std::string missing;
+            for (const std::string& code : expected) {
+                if (seen.count(code) == 0) missing += " " + code;
+            }
+            EXPECT_EQ("", missing) << version << " method " << method;
+            EXPECT_GT(spanStarts, 10);
+            EXPECT_GT(axial, 0);
+        }
+    }
+}
+
 TEST(GeneratorTest, IsDeterministicForASeed) {
     GeneratorOptions options;
     options.lines = 2000;
@@ -139,6 +180,45 @@ TEST(GeneratorTest, RejectsOptionsOutOfRange) {
     options.faultShare = 0;
     options.method = 'b';
     EXPECT_THROW(Generate(options, out), std::invalid_argument);
+}
+
+// What each fault the generator puts in makes the check write.
+struct FaultTrace {
+    const char* fault;
+    const char* logText;
+};
+constexpr FaultTrace kFaultTraces[] = {
+    {"wrong length", ";De regellengte van "},
+    {"separator out of place", ";Gebruik van het pipeline teken '|' op positie "},
+    {"unknown main code", ";Er is een onbekend toestandsaspect ':BZZ:' geconstateerd !"},
+    {"value outside code list", "komt niet in de codelijst voor"},
+    {"value in wrong format", "CAB-Knooppuntcoordinaten, met format"},
+    {"node coordinates on pipe", "is ten onrechte ingevuld, bij *PUT toestandsaspect CAB"},
+    {"reference without partner", "gevonden die bij geen enkele"},
+    {"broken continuous defect", "MeelopendeschadeID = "},
+    {"missing companion code", "Kritieke fout;EN13508;"},
+    {"axial displacement outside class", "niet conform de Bijlage B ingevuld !"},
+};
+
+TEST(GeneratorTest, EveryFaultShowsInTheLog) {
+    for (FileKind kind : {FileKind::kJak, FileKind::kJkw, FileKind::kZov}) {
+        GeneratorOptions options;
+        options.kind = kind;
+        options.lines = 20000;
+        options.faultShare = 0.05;
+        GeneratorStats stats;
+        std::string file = GenerateText(options, &stats);
+        EXPECT_NEAR(0.05, static_cast<double>(stats.faultyLines) / 20000.0, 0.01);
+        std::string log = test::RunHeadless(file, std::string("fout.") + ExtensionOf(kind)).log;
+        EXPECT_EQ("", test::LogInvariantProblems(log));
+        std::set<std::string> kinds;
+        for (const auto& [fault, count] : stats.faultsByKind) kinds.insert(fault);
+        for (const FaultTrace& trace : kFaultTraces) {
+            if (kinds.erase(trace.fault) == 0) continue;
+            EXPECT_TRUE(Contains(log, trace.logText)) << ExtensionOf(kind) << ": " << trace.fault;
+        }
+        EXPECT_TRUE(kinds.empty()) << "a fault without its trace: " << *kinds.begin();
+    }
 }
 
 }  // namespace
