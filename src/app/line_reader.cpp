@@ -10,7 +10,27 @@ namespace zovjak {
 
 namespace {
 constexpr size_t kBlock = 1 << 20;
+
+// The position of the first CR or LF at or after from, or npos. Searched window by window with
+// two memchr calls each, so a file without CR (or without LF) does not send every line's
+// search to the end of the buffer.
+size_t FindLineEnd(const std::string& text, size_t from) {
+    constexpr size_t kWindow = 1024;
+    while (from < text.size()) {
+        const char* begin = text.data() + from;
+        size_t n = std::min(kWindow, text.size() - from);
+        const void* cr = std::memchr(begin, '\r', n);
+        size_t limit =
+            cr != nullptr ? static_cast<size_t>(static_cast<const char*>(cr) - begin) : n;
+        const void* lf = std::memchr(begin, '\n', limit);
+        if (lf != nullptr) return from + static_cast<size_t>(static_cast<const char*>(lf) - begin);
+        if (cr != nullptr) return from + limit;
+        from += n;
+    }
+    return std::string::npos;
 }
+
+}  // namespace
 
 LineReader::~LineReader() { Close(); }
 
@@ -69,7 +89,7 @@ std::string_view LineReader::ReadLine() {
     size_t end;
     size_t scanned = 0;  // bytes of this line already searched, so long lines stay linear
     for (;;) {
-        end = buffer_.find_first_of("\r\n", pos_ + scanned);
+        end = FindLineEnd(buffer_, pos_ + scanned);
         if (end != std::string::npos || eof_) break;
         // The line continues past the buffer: read more behind it.
         scanned = buffer_.size() - pos_;
