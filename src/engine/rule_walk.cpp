@@ -19,11 +19,8 @@ namespace {
 // The check type as a number 1 to 10, or 0 for any other text (a blank or a leading zero
 // included: the comparison is exact).
 int CheckTypeNumber(std::string_view type) {
-    static constexpr std::array<std::string_view, 10> kTypes = {"1", "2", "3", "4", "5",
-                                                                "6", "7", "8", "9", "10"};
-    for (size_t i = 0; i < kTypes.size(); ++i) {
-        if (type == kTypes[i]) return static_cast<int>(i + 1);
-    }
+    if (type.size() == 1 && type[0] >= '1' && type[0] <= '9') return type[0] - '0';
+    if (type == "10") return 10;
     return 0;
 }
 
@@ -31,7 +28,12 @@ class RuleRunner {
   public:
     RuleRunner(ProgramState& s, WalkVersie versie, std::string_view recordType,
                std::string_view regel)
-        : s_(s), r_(s.run), versie_(versie), recordType_(recordType), regel_(regel) {}
+        : s_(s),
+          r_(s.run),
+          versie_(versie),
+          recordType_(recordType),
+          regel_(regel),
+          velden_(s.layout.VeldenVan(recordType)) {}
 
     // Runs one rule: its outcome, or nothing when the rule was skipped (a field missing from
     // the layout, or a check type the engine does not know) and its gotos are not used.
@@ -103,9 +105,7 @@ class RuleRunner {
     }
 
   private:
-    std::string_view Veld(std::string_view id) const {
-        return s_.layout.GeefVeldWaarde(recordType_, regel_, id);
-    }
+    std::string_view Veld(std::string_view id) const { return velden_.Get(regel_, id); }
 
     bool RunOnValue(int type, const clValidate& rule, std::string_view v) {
         switch (type) {
@@ -169,6 +169,7 @@ class RuleRunner {
     WalkVersie versie_;
     std::string_view recordType_;
     std::string_view regel_;
+    LayoutTable::RecordFields velden_;
 };
 
 }  // namespace

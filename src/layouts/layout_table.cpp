@@ -6,6 +6,66 @@
 
 namespace zovjak {
 
+namespace {
+
+constexpr int kLetters = 26;
+
+// 0 to 26^3 - 1 for an ID of three capital letters; -1 for any other.
+int CodeSlot(std::string_view id) {
+    if (id.size() != 3) return -1;
+    int slot = 0;
+    for (char c : id) {
+        if (c < 'A' || c > 'Z') return -1;
+        slot = slot * kLetters + (c - 'A');
+    }
+    return slot;
+}
+
+// The number of a separator name "SCH" + a decimal number written without leading zeros (at
+// most five digits); -1 for any other ID.
+int SeparatorSlot(std::string_view id) {
+    if (id.size() < 4 || id.size() > 8 || id.substr(0, 3) != "SCH") return -1;
+    std::string_view digits = id.substr(3);
+    if (digits.size() > 1 && digits[0] == '0') return -1;
+    int n = 0;
+    for (char c : digits) {
+        if (c < '0' || c > '9') return -1;
+        n = n * 10 + (c - '0');
+    }
+    return n;
+}
+
+}  // namespace
+
+void LayoutTable::FieldIndex::Add(std::string_view id, FieldPos pos) {
+    pos.known = true;
+    if (int slot = CodeSlot(id); slot >= 0) {
+        if (byCode_.empty()) byCode_.resize(kLetters * kLetters * kLetters);
+        FieldPos& entry = byCode_[static_cast<size_t>(slot)];
+        if (!entry.known) entry = pos;
+    } else if (int n = SeparatorSlot(id); n >= 0) {
+        if (bySeparator_.size() <= static_cast<size_t>(n)) bySeparator_.resize(n + 1);
+        FieldPos& entry = bySeparator_[static_cast<size_t>(n)];
+        if (!entry.known) entry = pos;
+    } else {
+        others_.emplace(std::string(id), pos);
+    }
+}
+
+const LayoutTable::FieldPos* LayoutTable::FieldIndex::Find(std::string_view id) const {
+    const FieldPos* found = nullptr;
+    if (int slot = CodeSlot(id); slot >= 0) {
+        if (!byCode_.empty()) found = &byCode_[static_cast<size_t>(slot)];
+    } else if (int n = SeparatorSlot(id); n >= 0) {
+        if (static_cast<size_t>(n) < bySeparator_.size()) {
+            found = &bySeparator_[static_cast<size_t>(n)];
+        }
+    } else if (auto it = others_.find(id); it != others_.end()) {
+        found = &it->second;
+    }
+    return found != nullptr && found->known ? found : nullptr;
+}
+
 void LayoutTable::VulVeldIndeling(std::string_view vVersie) {
     if (vVersie == "ZOVJAK2.0") {
         if (!loaded20_) Load(kLayout20, kLayout20Count);
@@ -32,9 +92,9 @@ void LayoutTable::Load(const LayoutRow* rows, size_t count) {
             layouts_.push_back(RecordLayout{row.clRecordType, {}, {}});
             it = layouts_.end() - 1;
         }
-        // emplace keeps the first row of a (record type, field) pair, as a walk in table
-        // order would find it.
-        it->fields.emplace(row.clField, FieldPos{row.clStartPos, row.clLength});
+        // The first row of a (record type, field) pair is kept, as a walk in table order would
+        // find it.
+        it->fields.Add(row.clField, FieldPos{row.clStartPos, row.clLength});
         if (std::string_view(row.clField).substr(0, 3) == "SCH") {
             auto pos = static_cast<size_t>(row.clStartPos);
             if (it->separatorAt.size() <= pos) it->separatorAt.resize(pos + 1, false);
@@ -50,15 +110,23 @@ const LayoutTable::RecordLayout* LayoutTable::Find(std::string_view recordType) 
     return nullptr;
 }
 
+LayoutTable::RecordFields LayoutTable::VeldenVan(std::string_view vRecordType) const {
+    return RecordFields(Find(vRecordType));
+}
+
+std::string_view LayoutTable::RecordFields::Get(std::string_view vRegel,
+                                                std::string_view vVeld) const {
+    if (layout_ == nullptr) return kNotFound;
+    const FieldPos* field = layout_->fields.Find(vVeld);
+    if (field == nullptr) return kNotFound;
+    auto start = static_cast<size_t>(field->start - 1);
+    if (start >= vRegel.size()) return {};
+    return vRegel.substr(start, static_cast<size_t>(field->length));
+}
+
 std::string_view LayoutTable::GeefVeldWaarde(std::string_view vRecordType, std::string_view vRegel,
                                              std::string_view vVeld) const {
-    const RecordLayout* layout = Find(vRecordType);
-    if (layout == nullptr) return kNotFound;
-    auto it = layout->fields.find(vVeld);
-    if (it == layout->fields.end()) return kNotFound;
-    auto start = static_cast<size_t>(it->second.start - 1);
-    if (start >= vRegel.size()) return {};
-    return vRegel.substr(start, static_cast<size_t>(it->second.length));
+    return VeldenVan(vRecordType).Get(vRegel, vVeld);
 }
 
 int64_t LayoutTable::ControleScheidingsteken(std::string_view vRegel,
