@@ -1,6 +1,7 @@
 #include "engine/code_lists.h"
 
 #include <array>
+#include <unordered_set>
 
 #include "app/program_state.h"
 #include "app/text.h"
@@ -193,7 +194,26 @@ bool ControleOpmerkingenveld(ProgramState& s, std::string_view cType, std::strin
 }
 
 bool ControleHoofdcode(std::string& code) {
+    // Every piece ":xyz:" of the list texts (three characters between two colons, none of
+    // them a colon): a code of three characters without a colon is found by the search below
+    // exactly when it is one of these, so it is looked up here instead.
+    static const std::unordered_set<std::string_view> kStukken = [] {
+        std::unordered_set<std::string_view> stukken;
+        for (std::string_view list : kHoofdcodes) {
+            for (size_t p = 0; p + 4 < list.size(); ++p) {
+                std::string_view stuk = list.substr(p + 1, 3);
+                if (list[p] == ':' && list[p + 4] == ':' &&
+                    stuk.find(':') == std::string_view::npos) {
+                    stukken.insert(stuk);
+                }
+            }
+        }
+        return stukken;
+    }();
+    const bool drieTekens = code.size() == 3 && code.find(':') == std::string::npos;
+    const bool bekend = drieTekens && kStukken.count(code) > 0;
     code = Concat(":", code, ":");
+    if (drieTekens) return bekend;
     for (std::string_view list : kHoofdcodes) {
         if (Contains(list, code)) return true;
     }
