@@ -77,6 +77,7 @@ struct Measurement {
     long long lines = 0;
     long long errors = 0;
     double peakMb = 0;
+    double cpu = 0;  // user and system time of the child, start-up included
 };
 
 // Runs the check in a fresh process (this program again, in child mode), so the peak resident
@@ -110,6 +111,8 @@ bool Measure(const std::string& input, const std::string& log, const std::string
     std::istringstream in(output);
     if (!(in >> m.wall >> m.lines >> m.errors)) return false;
     m.peakMb = static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+    m.cpu = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+            static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
     return true;
 }
 
@@ -185,8 +188,8 @@ int main(int argc, char** argv) {
     std::printf("Files: %s, method %c, %.1f%% faulty lines, seed %llu\n\n", kindName.c_str(),
                 options.method, options.faultShare * 100,
                 static_cast<unsigned long long>(options.seed));
-    std::printf("%10s %9s %9s %12s %9s %12s %9s\n", "lines", "MB", "wall s", "lines/s", "MB/s",
-                "peak RSS MB", "errors");
+    std::printf("%10s %9s %9s %9s %12s %9s %12s %9s\n", "lines", "MB", "wall s", "cpu s",
+                "lines/s", "MB/s", "peak RSS MB", "errors");
 
     double perLine100k = 0, perLine1m = 0;
     for (int64_t size : sizes) {
@@ -213,9 +216,9 @@ int main(int argc, char** argv) {
             std::cerr << input << ": de controle is mislukt\n";
             return 1;
         }
-        std::printf("%10lld %9.1f %9.3f %12.0f %9.1f %12.1f %9lld\n", static_cast<long long>(size),
-                    mb, m.wall, static_cast<double>(m.lines) / m.wall, mb / m.wall, m.peakMb,
-                    m.errors);
+        std::printf("%10lld %9.1f %9.3f %9.3f %12.0f %9.1f %12.1f %9lld\n",
+                    static_cast<long long>(size), mb, m.wall, m.cpu,
+                    static_cast<double>(m.lines) / m.wall, mb / m.wall, m.peakMb, m.errors);
         std::fflush(stdout);
         if (size == 100000) perLine100k = m.wall / static_cast<double>(m.lines);
         if (size == 1000000) perLine1m = m.wall / static_cast<double>(m.lines);
