@@ -104,9 +104,10 @@ class RuleRunner {
         }
     }
 
-  private:
+    // The field of the line being walked, untrimmed, or kNotFound.
     std::string_view Veld(std::string_view id) const { return velden_.Get(regel_, id); }
 
+  private:
     bool RunOnValue(int type, const clValidate& rule, std::string_view v) {
         switch (type) {
             case 1: {
@@ -183,6 +184,18 @@ void WalkRuleTable(ProgramState& s, const colValidate& table, const RuleIndex& i
     for (const RuleIndex::Block& block : index.Blocks(vRecordType)) {
         int64_t row = block.begin;
         while (row < block.end) {
+            if (const RuleIndex::Keuze* keuze = index.KeuzeAt(row)) {
+                // A run of choices on one field: its outcome at once, as the walk would reach it
+                // rule by rule. A field the layout lacks is walked rule by rule (each rule
+                // writes its program error).
+                std::string_view v = Trim(runner.Veld(keuze->field));
+                if (v != kNotFound) {
+                    row = keuze->Kies(v);
+                    if (row == RuleIndex::kEindeRegel) return;
+                    if (row == RuleIndex::kEindeBlok) break;
+                    continue;
+                }
+            }
             std::optional<bool> outcome = runner.Run(table.Item(row + 1));
             if (!outcome) {
                 ++row;

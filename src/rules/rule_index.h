@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "model/cl_validate.h"
@@ -32,6 +33,26 @@ class RuleIndex {
         int64_t onFalse;
     };
 
+    // A run of choices: rules "field = text" of check type "1" and error type "G" whose
+    // false goto leads to the next rule of the run on the same field. Walked one by one, such
+    // a run writes nothing and ends at the true goto of the first rule whose text equals the
+    // trimmed field value, or at the false goto of its last rule; Kies gives that row at once.
+    struct Keuze {
+        struct TextHash {
+            using is_transparent = void;
+            size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+        };
+        std::string field;
+        std::unordered_map<std::string, int64_t, TextHash, std::equal_to<>> onValue;
+        int64_t otherwise = kEindeBlok;
+
+        // Where the walk goes on for the trimmed field value: a row, kEindeBlok or kEindeRegel.
+        int64_t Kies(std::string_view value) const {
+            auto it = onValue.find(value);
+            return it == onValue.end() ? otherwise : it->second;
+        }
+    };
+
     RuleIndex() = default;
     explicit RuleIndex(const colValidate& table);
 
@@ -40,14 +61,23 @@ class RuleIndex {
     // The resolved gotos of the rule at a 0-based row.
     const Gotos& Next(int64_t row) const { return gotos_[static_cast<size_t>(row)]; }
     int64_t Count() const { return static_cast<int64_t>(gotos_.size()); }
+    // The run of choices that begins at a 0-based row, or nullptr when the rule there is none.
+    const Keuze* KeuzeAt(int64_t row) const {
+        int32_t k = keuzeOf_[static_cast<size_t>(row)];
+        return k < 0 ? nullptr : &keuzes_[static_cast<size_t>(k)];
+    }
 
   private:
     struct RecordBlocks {
         std::string recordType;
         std::vector<Block> blocks;
     };
+    void AddKeuzes(const colValidate& table, const Block& block);
+
     std::vector<RecordBlocks> byRecordType_;
     std::vector<Gotos> gotos_;
+    std::vector<int32_t> keuzeOf_;  // per row: its run of choices in keuzes_, or -1
+    std::vector<Keuze> keuzes_;
 };
 
 }  // namespace zovjak

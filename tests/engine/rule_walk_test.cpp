@@ -63,13 +63,13 @@ std::string Gevonden(int32_t number) { return Concat("Fout;B;7;R", number); }
 
 class RuleWalkTest : public ::testing::Test {
   protected:
-    // Walks a line of the record type, whose test field holds "P", through the table.
+    // Walks a line of the record type, whose test field holds the value, through the table.
     Lines Walk(const std::vector<clValidate>& rows, const std::string& recordType,
-               WalkVersie versie = WalkVersie::k21) {
+               WalkVersie versie = WalkVersie::k21, const std::string& value = "P") {
         colValidate table;
         for (const clValidate& r : rows) table.Add(r);
         RuleIndex index(table);
-        std::string line = e_.Regel(recordType, {{VeldVan(recordType), "P"}});
+        std::string line = e_.Regel(recordType, {{VeldVan(recordType), value}});
         WalkRuleTable(e_.s, table, index, versie, recordType, line);
         return e_.Lines();
     }
@@ -324,9 +324,11 @@ TEST_F(RuleWalkTest, RelatedCheckGetsTheLine) {
 }
 
 // The walk as a scan of the whole table would do it, row by row with a forward search per
-// goto, for rules of check type "1" on the test field (or "0", or a missing field). It gives
-// the LOG lines the walk must write.
-Lines PlainScan(const std::vector<clValidate>& t, const std::string& recordType) {
+// goto, for rules of check type "1" with operator "=" on the test field (or "0", or a missing
+// field), the test field holding the value (a text that is no number). It gives the LOG lines
+// the walk must write.
+Lines PlainScan(const std::vector<clValidate>& t, const std::string& recordType,
+                const std::string& value = "P") {
     Lines out;
     const size_t n = t.size();
     auto runs = [&](const clValidate& r) -> std::optional<bool> {
@@ -341,8 +343,8 @@ Lines PlainScan(const std::vector<clValidate>& t, const std::string& recordType)
                                  r.clField1, "' geconstateerd, WAARSCHUW DE PROGRAMMABEHEERDER !"));
             return std::nullopt;
         }
-        if (r.clCheck1 == "P") return true;
-        out.push_back(Concat("Fout;B;7;", r.clMessage));
+        if (Trim(r.clCheck1) == value) return true;
+        if (r.clErrorType == "F") out.push_back(Concat("Fout;B;7;", r.clMessage));
         return false;
     };
     for (size_t p = 0; p < n; ++p) {
@@ -387,6 +389,38 @@ TEST_F(RuleWalkTest, WritesWhatAPlainScanOfTheTableWrites) {
         }
         for (const std::string& type : types) {
             EXPECT_EQ(Walk(rows, type), PlainScan(rows, type)) << "round " << round << type;
+        }
+    }
+}
+
+// Runs of choices (rules "field = text" of error type "G" chained by their false gotos) are
+// taken at once by the walk: it must still end where the rule-by-rule walk ends, enter a run
+// in its middle, take the first of two rules with the same text, and leave a rule with the
+// new code "Z", a number, another field or another error type to the rule-by-rule walk.
+TEST_F(RuleWalkTest, RunsOfChoicesEndWhereTheRuleByRuleWalkEnds) {
+    std::mt19937 random(20261217);
+    auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    const std::string texts[] = {"P", "Q", "R", " Q ", "5", "Z"};
+    for (int round = 0; round < 600; ++round) {
+        std::vector<clValidate> rows;
+        const int count = 1 + pick(40);
+        for (int i = 0; i < count; ++i) {
+            auto target = [&]() -> int32_t {
+                int k = pick(14);
+                return k == 0 ? kEinde : k == 1 ? 5 : 10 * (1 + pick(12));
+            };
+            // Mostly false gotos to the next number, so long runs form.
+            int32_t number = 10 * (1 + i % 12);
+            int32_t onFalse = pick(4) == 0 ? target() : number + 10;
+            clValidate r = Rule(number, pick(10) == 0 ? "*PUT" : "*WAAR", pick(20) == 0 ? "0" : "1",
+                                pick(20) == 0 ? "XYZ" : "ZZF", texts[pick(6)], target(), onFalse,
+                                Concat("row", i));
+            if (pick(5) > 0) r.clErrorType = "G";
+            rows.push_back(r);
+        }
+        for (const std::string value : {"P", "Q", "R", "S"}) {
+            EXPECT_EQ(Walk(rows, "*WAAR", WalkVersie::k21, value), PlainScan(rows, "*WAAR", value))
+                << "round " << round << " value " << value;
         }
     }
 }
