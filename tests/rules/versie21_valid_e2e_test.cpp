@@ -9,9 +9,9 @@
 namespace zovjak::test {
 namespace {
 
-class ValidFileTest : public ::testing::TestWithParam<const char*> {};
+class Versie21ValidFileTest : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(ValidFileTest, WritesTheExpectedLog) {
+TEST_P(Versie21ValidFileTest, WritesTheExpectedLog) {
     const std::string name = GetParam();
     HeadlessResult result = RunHeadless(ReadFixture("versie21/" + name), name);
     EXPECT_EQ(result.exitCode, 0) << result.output;
@@ -19,7 +19,7 @@ TEST_P(ValidFileTest, WritesTheExpectedLog) {
     EXPECT_EQ(LogInvariantProblems(result.log), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Versie21, ValidFileTest,
+INSTANTIATE_TEST_SUITE_P(Versie21, Versie21ValidFileTest,
                          ::testing::Values("valid_b.JAK", "valid_a.JAK", "valid.JKW"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              std::string name = info.param;

@@ -24,9 +24,9 @@ struct VariantCase {
 // gtest prints a failing case by its name.
 void PrintTo(const VariantCase& c, std::ostream* os) { *os << c.name; }
 
-class VariantTest : public ::testing::TestWithParam<VariantCase> {};
+class Versie21VariantTest : public ::testing::TestWithParam<VariantCase> {};
 
-TEST_P(VariantTest, WritesExactlyItsFindings) {
+TEST_P(Versie21VariantTest, WritesExactlyItsFindings) {
     const VariantCase& c = GetParam();
     HeadlessResult result = RunHeadless(Variant(c.fixture, c.line, c.changes), c.fixture);
     EXPECT_EQ(result.exitCode, 0) << result.output;
@@ -42,7 +42,7 @@ std::string CaseName(const ::testing::TestParamInfo<VariantCase>& info) { return
 // clang-format off
 // Line 1 of valid_b.JAK and valid_a.JAK.
 INSTANTIATE_TEST_SUITE_P(
-    Alge, VariantTest,
+    Alge, Versie21VariantTest,
     ::testing::Values(
         VariantCase{"AbeD", "valid_a.JAK", 1, {{"ABE", "D"}},
                     {"Kritieke fout;ZOVJAK-Verplicht;1;De code 'D' Van het toestandsaspect  "
@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Lines 2 (a manhole with every field) and 3 (one with the mandatory fields only) of
 // valid_b.JAK.
 INSTANTIATE_TEST_SUITE_P(
-    Put, VariantTest,
+    Put, Versie21VariantTest,
     ::testing::Values(
         VariantCase{"CaaEmpty", "valid_b.JAK", 3, {{"CAA", ""}},
                     {"Fout;ZOVJAK-Verplicht;3;Het toestandsaspect CAA-Knooppuntreferentie is "
@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Lines 5 (a pipe with every field) and 6 (one with the mandatory fields) of valid_b.JAK, and
 // line 4 of valid_a.JAK (method of inspection "A", a pipe that is not round).
 INSTANTIATE_TEST_SUITE_P(
-    Rioo, VariantTest,
+    Rioo, Versie21VariantTest,
     ::testing::Values(
         VariantCase{"AaaEmpty", "valid_b.JAK", 6, {{"AAA", ""}},
                     {"Fout;ZOVJAK-Verplicht;6;Het toestandsaspect AAA-Strengreferentie is niet "
@@ -236,6 +236,29 @@ INSTANTIATE_TEST_SUITE_P(
                     {"Fout;ZOVJAK-Soms Verplicht;5;Het toestandsaspect ABM-Plaatsbepaling "
                      "videobeelden is niet ingevuld terwijl ABK-Opslag videobeelden wel is "
                      "ingevuld  !"}},
+        // A node coordinate on the pipe line: the related check finds the manhole on an
+        // earlier line and writes its own line, by node and by the manhole's coordinates.
+        VariantCase{"AaeManholeWithCoordinates", "valid_b.JAK", 5, {{"AAE", "155000.00/463000.00"}},
+                    {"Fout;ZOVJAK-Verplicht;5;Het toestandsaspect AAE-Knooppunt coordinaat "
+                     "knooppunt 1 is ten onrechte ingevuld, bij *PUT toestandsaspect CAB is al "
+                     "iets ingevuld !"}},
+        VariantCase{"AaeManholeWithoutCoordinates", "valid_b.JAK", 6, {{"AAE", "155050.00/463050.00"}},
+                    {"Fout;ZOVJAK-Verplicht;6;Het toestandsaspect AAE-Knooppunt coordinaat "
+                     "knooppunt 1 is ten onrechte ingevuld, dit dient bij *PUT toestandsaspect "
+                     "CAB te staan !"}},
+        VariantCase{"AagManholeWithCoordinates", "valid_b.JAK", 6, {{"AAG", "155120.50/463080.25"}},
+                    {"Fout;ZOVJAK-Verplicht;6;Het toestandsaspect AAG-Knooppunt coordinaat "
+                     "knooppunt 2 is ten onrechte ingevuld, bij *PUT toestandsaspect CAB is al "
+                     "iets ingevuld !"}},
+        VariantCase{"AagManholeWithoutCoordinates", "valid_b.JAK", 5, {{"AAG", "155050.00/463050.00"}},
+                    {"Fout;ZOVJAK-Verplicht;5;Het toestandsaspect AAG-Knooppunt coordinaat "
+                     "knooppunt 2 is ten onrechte ingevuld, dit dient bij *PUT, toestandsaspect "
+                     "CAB te staan !"}},
+        // The related check never holds, so the format of the coordinates is not tested.
+        VariantCase{"AaeNoCoordinates", "valid_b.JAK", 5, {{"AAE", "abc"}},
+                    {"Fout;ZOVJAK-Verplicht;5;Het toestandsaspect AAE-Knooppunt coordinaat "
+                     "knooppunt 1 is ten onrechte ingevuld, bij *PUT toestandsaspect CAB is al "
+                     "iets ingevuld !"}},
         VariantCase{"Separator396", "valid_b.JAK", 5, {{"SCH396", "x"}},
                     {"Kritieke fout;ZOVJAK-Verplicht;5;Het scheidingsteken '|' staat niet op "
                      "positie 396  !"}}),
@@ -243,7 +266,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Lines 5 and 6 ("*MPUT") and 7 ("*MRIO") of valid.JKW, walked as "*MEET".
 INSTANTIATE_TEST_SUITE_P(
-    Meet, VariantTest,
+    Meet, Versie21VariantTest,
     ::testing::Values(
         VariantCase{"ZyaEmpty", "valid.JKW", 5, {{"ZYA", ""}},
                     {"Fout;ZOVJAK-Verplicht;5;Het toestandsaspect ZYA-Afstand is niet ingevuld  "
@@ -295,7 +318,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Observation lines of valid_b.JAK (method of inspection "B"): 7 AEC, 8 AED, 9 AEG, 10 BAB,
 // 11 BAF with a new code "Z", 12 BAJ A, 13 BAK, 14 BAA.
 INSTANTIATE_TEST_SUITE_P(
-    Waar, VariantTest,
+    Waar, Versie21VariantTest,
     ::testing::Values(
         VariantCase{"ZzaNotNumeric", "valid_b.JAK", 14, {{"ZZA", "1,5"}},
                     {"Fout;ZOVJAK-Verplicht;14;Het toestandsaspect ZZA-Afstand, met format "
@@ -380,6 +403,30 @@ INSTANTIATE_TEST_SUITE_P(
                      "positie 51  !"}}),
     CaseName);
 // clang-format on
+
+// The related check reads only the manholes of the lines read so far: the same pipe line with
+// both node coordinates filled draws its two lines when its manholes stand before it, and none
+// when it stands before them.
+TEST(Versie21RelatedCheckTest, ReadsOnlyTheManholesReadSoFar) {
+    std::vector<std::string> lines = FixtureLines("valid_b.JAK");
+    std::string pipe = WithField(kV21, "*RIOO", lines[4], "AAE", "155000.00/463000.00");
+    pipe = WithField(kV21, "*RIOO", pipe, "AAG", "155050.00/463050.00");
+    const std::string manholes = lines[1] + "\r\n" + lines[2] + "\r\n";
+
+    HeadlessResult after = RunHeadless(lines[0] + "\r\n" + manholes + pipe + "\r\n", "after.JAK");
+    EXPECT_EQ(ValidatiesSection(after.log),
+              (std::vector<std::string>{
+                  "Fout;ZOVJAK-Verplicht;4;Het toestandsaspect AAE-Knooppunt coordinaat knooppunt "
+                  "1 is ten onrechte ingevuld, bij *PUT toestandsaspect CAB is al iets ingevuld !",
+                  "Fout;ZOVJAK-Verplicht;4;Het toestandsaspect AAG-Knooppunt coordinaat knooppunt "
+                  "2 is ten onrechte ingevuld, dit dient bij *PUT, toestandsaspect CAB te staan "
+                  "!"}));
+    EXPECT_EQ(LogInvariantProblems(after.log), "");
+
+    HeadlessResult before = RunHeadless(lines[0] + "\r\n" + pipe + "\r\n" + manholes, "before.JAK");
+    EXPECT_EQ(ValidatiesSection(before.log), std::vector<std::string>{kGeenFouten});
+    EXPECT_EQ(LogInvariantProblems(before.log), "");
+}
 
 }  // namespace
 }  // namespace zovjak::test
