@@ -209,6 +209,15 @@ INSTANTIATE_TEST_SUITE_P(
                     {Fout(kZI, 4,
                           "Het toestandsaspect CCN-Jaar van ingebruikneming, met format 'YYYY' of "
                           "'YYYY-YYYY', is door '1799' niet correct ingevuld  !")}},
+        // A line that ends at position 350: its length finding, then the separator at 351;
+        // the fields after its end (CDE) read as empty.
+        VariantCase{"PutCutShort",
+                    kB,
+                    {Replace(4, FixtureLines(kB)[3].substr(0, 350))},
+                    {Kritiek(kZV, 4,
+                             "De regellengte van 350 posities is niet correct, deze dient 471 "
+                             "posities te zijn !"),
+                     Scheiding(4, 351)}},
         VariantCase{"CbdEmpty",
                     kB,
                     {Set(3, "CBD", "")},
@@ -404,6 +413,20 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         VariantCase{"Separator55", kB, {Set(9, "SCH55", " ")}, {Scheiding(9, 55)}},
         VariantCase{"Separator369", kB, {Set(9, "SCH369", " ")}, {Scheiding(9, 369)}},
+        // A line that ends inside ZZG: every separator after its end is missing, the fields
+        // after its end read as empty, and the clock value of two missing fields is just "-".
+        VariantCase{"WaarCutShort",
+                    kB,
+                    {Replace(9, FixtureLines(kB)[8].substr(0, 57))},
+                    {Kritiek(kZV, 9,
+                             "De regellengte van 57 posities is niet correct, deze dient 399 "
+                             "posities te zijn !"),
+                     Scheiding(9, 61), Scheiding(9, 64), Scheiding(9, 80), Scheiding(9, 96),
+                     Scheiding(9, 99), Scheiding(9, 102), Scheiding(9, 104), Scheiding(9, 116),
+                     Scheiding(9, 137), Scheiding(9, 258), Scheiding(9, 274), Scheiding(9, 276),
+                     Scheiding(9, 307), Scheiding(9, 338), Scheiding(9, 369),
+                     Fout("NEN3399-Verplicht", 9, K2("BAB-Scheur", "")),
+                     Fout("NEN3399-Verplicht", 9, KL("BAB-Scheur", "-"))}},
         VariantCase{"ZzaComma",
                     kB,
                     {Set(9, "ZZA", "12,5")},
