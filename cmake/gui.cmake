@@ -22,3 +22,9 @@ foreach(test_source ${WINDOW_TESTS})
   add_test(NAME ${test_name} COMMAND ${test_name})
   set_tests_properties(${test_name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C")
 endforeach()
+
+# Test tooling: the README's screenshot of the main window after a run.
+add_executable(zovjak-screenshot tests/app/windows/screenshot_tool.cpp)
+target_include_directories(zovjak-screenshot PRIVATE tests)
+target_link_libraries(zovjak-screenshot PRIVATE zovjak_windows)
+target_compile_definitions(zovjak-screenshot PRIVATE ZOVJAK_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures")

@@ -15,6 +15,7 @@
 
 #include "app/check_run.h"
 #include "app/clock.h"
+#include "app/file_choice.h"
 #include "app/program_state.h"
 #include "app/text.h"
 
@@ -52,16 +53,6 @@ class NoViewer : public ILogViewer {
 public:
     bool Open(const std::string&) override { return true; }
 };
-
-// The extension as the file dialog takes it: the last three characters, upper case.
-std::string ExtensionOf(const std::string& path) {
-    std::string name = path.substr(path.find_last_of('/') + 1);
-    std::string ext = name.size() > 3 ? name.substr(name.size() - 3) : name;
-    for (char& c : ext) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
-    return ext;
-}
 
 int DumpLayout(const std::string& version) {
     LayoutTable layout;
@@ -111,7 +102,9 @@ int main(int argc, char** argv) {
     }
 
     ProgramState state;
-    state.run.gcExtensie = ExtensionOf(argv[1]);
+    // The extension as the file dialog takes it from the chosen name.
+    std::string input = argv[1];
+    state.run.gcExtensie = ExtensionOf(input.substr(input.find_last_of('/') + 1));
     HeadlessView view(argv[1], argv[2]);
     NoViewer viewer;
     CheckRun(state, view, *clock, viewer).CmdStart_Click();

@@ -1,6 +1,7 @@
 #include "app/check_run.h"
 
 #include <filesystem>
+#include <new>
 #include <string_view>
 
 #include "app/line_reader.h"
@@ -112,7 +113,14 @@ void CheckRun::CmdStart_Click() {
         failure_ = Concat("Het LOG-bestand '", logPath_, "' ", log.error(), ".");
     } else {
         r.giLogBestand = &log;
-        CheckFile(input, log);
+        try {
+            CheckFile(input, log);
+        } catch (const std::bad_alloc&) {
+            // Out of memory (a table being filled, a huge line): the run stops, the program
+            // goes on. A table whose filling failed is not marked filled.
+            failure_ = Concat("De controle van '", r.gcZovJak1File,
+                              "' is afgebroken: onvoldoende geheugen.");
+        }
         r.giLogBestand = nullptr;
         if (!log.Close() && failure_.empty()) {
             failure_ = Concat("Het LOG-bestand '", logPath_, "' ", log.error(), ".");

@@ -86,11 +86,30 @@ struct clBajInfo {
     std::string cBuisVerbinding;
 };
 
-using colPutInfo = Collection<clPutInfo>;
-using colRioolInfo = Collection<clRioolInfo>;
-using colWaarInfo = Collection<clWaarInfo>;
-using colMeetInfo = Collection<clMeetInfo>;
-using colMeeLopen = Collection<clMeeLopen>;
-using colBajInfo = Collection<clBajInfo>;
+// A relation collection also counts how often records were taken out of it, so that an index
+// over it can tell that the records it knows may be gone.
+template <typename Record>
+class RelationCollection : public Collection<Record> {
+  public:
+    void Remove(int64_t position) {
+        ++removals_;
+        Collection<Record>::Remove(position);
+    }
+    void Clear() {
+        ++removals_;
+        Collection<Record>::Clear();
+    }
+    uint64_t Removals() const { return removals_; }
+
+  private:
+    uint64_t removals_ = 0;
+};
+
+using colPutInfo = RelationCollection<clPutInfo>;
+using colRioolInfo = RelationCollection<clRioolInfo>;
+using colWaarInfo = RelationCollection<clWaarInfo>;
+using colMeetInfo = RelationCollection<clMeetInfo>;
+using colMeeLopen = RelationCollection<clMeeLopen>;
+using colBajInfo = RelationCollection<clBajInfo>;
 
 }  // namespace zovjak

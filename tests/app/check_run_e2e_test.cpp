@@ -164,13 +164,20 @@ TEST(LineFindingsTest, WritesEachLineLevelFinding) {
             put(9) +
             "\n\n\n"
             "CONTROLE RELATIES\n"
-            "\n"
-            "Geen fouten;ZOVJAK-Verplicht;0;Er zijn GEEN fouten in de onderlinge relaties gevonden !\n"
             "\n" +
-            Trailer("ZOVJAK2.1", "line_findings.JAK", 10, 66);
+            // The pipe "R1 |" (the stray "|" is part of its reference) is named by no
+            // observation and the observation "R1" names no pipe; manhole P1 stands twice and
+            // is named by nothing, while the empty manhole reference of line 9 matches the
+            // empty node references of the pipe.
+            k + "7;Er is een *RIOO [-] gevonden die bij geen enkele *WAAR voorkomt !\n" +
+            k + "8;Er is een *WAAR gevonden die bij geen enkele *RIOO of *PUT voorkomt !\n" +
+            k + "2;Er is een *PUT gevonden die bij geen enkele *RIOO of *WAAR voorkomt !\n" +
+            k + "2;Er komt een *PUT voor die 2 maal voorkomt !\n" +
+            "\n" +
+            Trailer("ZOVJAK2.1", "line_findings.JAK", 10, 70);
         EXPECT_EQ(result.log, Crlf(expected));
         EXPECT_EQ(LogInvariantProblems(result.log), "");
-        EXPECT_EQ(result.output, "< GEREED >\n11\n66\n");
+        EXPECT_EQ(result.output, "< GEREED >\n11\n70\n");
     }
 }
 

@@ -12,7 +12,10 @@ namespace zovjak {
 namespace {
 
 std::vector<std::string> ReadAll(const std::string& bytes) {
-    auto path = std::filesystem::temp_directory_path() / "zovjak_line_reader_test.txt";
+    // One file per test: ctest runs the tests of this suite in parallel processes.
+    auto path = std::filesystem::temp_directory_path() /
+                ("zovjak_line_reader_" +
+                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     {
         std::ofstream out(path, std::ios::binary);
         out << bytes;

@@ -1,9 +1,22 @@
+// zovjak-controle: the desktop program. It takes no command line and reads no settings.
 #include <QApplication>
-#include <QLabel>
+
+#include "app/clock.h"
+#include "app/program_state.h"
+#include "app/wacht.h"
+#include "app/windows/desktop_services.h"
+#include "app/windows/frm_main.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QLabel label("ZOVJAK 2.1 CONTROLE");
-    label.show();
+    using namespace zovjak;
+    ProgramState state;
+    SystemClock clock;
+    DesktopLogViewer viewer;
+    DesktopHelpOpener help(QCoreApplication::applicationDirPath());
+    QtMessageBoxes messages;
+    FrmMain frmMain(state, FrmMainServices{clock, viewer, help, messages, Wacht});
+    frmMain.Form_Initialize();
+    frmMain.show();
     return app.exec();
 }

@@ -1,0 +1,263 @@
+#include "app/windows/frm_main.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/check_run.h"
+#include "app/windows/frm_open_zovjak.h"
+#include "app/windows/frm_splash.h"
+#include "app/windows/qt_text.h"
+#include "app/windows/window_placement.h"
+
+namespace zovjak {
+
+namespace {
+
+template <typename Widget>
+Widget* Named(Widget* widget, const char* name) {
+    widget->setObjectName(name);
+    return widget;
+}
+
+QLineEdit* ReadOut(QWidget* parent, const char* name, const QString& text) {
+    auto* box = Named(new QLineEdit(text, parent), name);
+    box->setReadOnly(true);
+    return box;
+}
+
+}  // namespace
+
+void FrmMain::PathReadOut::Set(const std::string& path) {
+    bytes = path;
+    box->setText(FromBytes(path));
+}
+
+std::string FrmMain::PathReadOut::Get() const {
+    const QString text = box->text();
+    return text == FromBytes(bytes) ? bytes : ToBytes(text);
+}
+
+FrmMain::FrmMain(ProgramState& state, FrmMainServices services, QWidget* parent)
+    : QWidget(parent), state_(state), services_(std::move(services)) {
+    setObjectName("frmMain");
+
+    Frame1 =
+        Named(new QGroupBox(QStringLiteral(" Selectie van het ZOVJAK inspectiebestand "), this),
+              "Frame1");
+    Label1 = Named(new QLabel(QStringLiteral("Selecteer het ZOVJAK bestand :"), Frame1), "Label1");
+    CmdZOVJAK1 = Named(new QPushButton(QStringLiteral("..."), Frame1), "CmdZOVJAK1");
+    fDirZovJak1 = Named(new QLineEdit(QString::fromLatin1(kOnbekend), Frame1), "fDirZovJak1");
+    fDirZovJak1->setEnabled(false);
+    Label2 = Named(new QLabel(QStringLiteral("Selecteer de plaats voor het LOG-bestand :"), Frame1),
+                   "Label2");
+    CmdZOVJAK2 = Named(new QPushButton(QStringLiteral("..."), Frame1), "CmdZOVJAK2");
+    fDirZovJak2 = Named(new QLineEdit(QString::fromLatin1(kOnbekend), Frame1), "fDirZovJak2");
+    inspection_.box = fDirZovJak1;
+    inspection_.bytes = kOnbekend;
+    log_.box = fDirZovJak2;
+    log_.bytes = kOnbekend;
+
+    Frame2 = Named(new QGroupBox(QStringLiteral(" Infomatie over de controle "), this), "Frame2");
+    Label5 = Named(new QLabel(QStringLiteral("Ingelezen regels :"), Frame2), "Label5");
+    fRows = ReadOut(Frame2, "fRows", QStringLiteral("0"));
+    Label6 = Named(new QLabel(QStringLiteral("Onvolkomenheden :"), Frame2), "Label6");
+    fErrors = ReadOut(Frame2, "fErrors", QStringLiteral("0"));
+    Label4 = Named(new QLabel(QStringLiteral("STATUS"), Frame2), "Label4");
+    fStatus = ReadOut(Frame2, "fStatus", QStringLiteral("< ? >"));
+
+    cmdHelp = Named(new QPushButton(QStringLiteral("Help"), this), "cmdHelp");
+    CmdStart = Named(new QPushButton(QStringLiteral("Start controle..."), this), "CmdStart");
+    CmdStart->setEnabled(false);
+    CmdAfsluiten = Named(new QPushButton(QStringLiteral("Afsluiten"), this), "CmdAfsluiten");
+
+    // Frame1: two rows of label, "..." button and path read-out.
+    auto* selectionGrid = new QGridLayout(Frame1);
+    selectionGrid->addWidget(Label1, 0, 0);
+    selectionGrid->addWidget(CmdZOVJAK1, 0, 1);
+    selectionGrid->addWidget(fDirZovJak1, 0, 2);
+    selectionGrid->addWidget(Label2, 1, 0);
+    selectionGrid->addWidget(CmdZOVJAK2, 1, 1);
+    selectionGrid->addWidget(fDirZovJak2, 1, 2);
+    CmdZOVJAK1->setFixedWidth(32);
+    CmdZOVJAK2->setFixedWidth(32);
+    fDirZovJak1->setMinimumWidth(420);
+
+    // Frame2: the line and error read-outs at the left, STATUS above the wide status at the
+    // right, level with the errors.
+    auto* progressGrid = new QGridLayout(Frame2);
+    progressGrid->addWidget(Label5, 0, 0);
+    progressGrid->addWidget(fRows, 0, 1);
+    progressGrid->addWidget(Label6, 1, 0);
+    progressGrid->addWidget(fErrors, 1, 1);
+    progressGrid->addWidget(Label4, 0, 3, Qt::AlignBottom | Qt::AlignHCenter);
+    progressGrid->addWidget(fStatus, 1, 3);
+    progressGrid->setColumnMinimumWidth(2, 24);
+    progressGrid->setColumnStretch(3, 1);
+    fRows->setFixedWidth(90);
+    fErrors->setFixedWidth(90);
+    fRows->setAlignment(Qt::AlignRight);
+    fErrors->setAlignment(Qt::AlignRight);
+    fStatus->setAlignment(Qt::AlignCenter);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdHelp);
+    buttons->addStretch(1);
+    buttons->addWidget(CmdStart, 3);
+    buttons->addStretch(1);
+    buttons->addWidget(CmdAfsluiten);
+
+    auto* window = new QVBoxLayout(this);
+    window->addWidget(Frame1);
+    window->addWidget(Frame2);
+    window->addLayout(buttons);
+
+    QWidget* tabOrder[] = {CmdZOVJAK1, CmdZOVJAK2,   fDirZovJak1, fDirZovJak2, fRows,
+                           CmdStart,   CmdAfsluiten, fErrors,     cmdHelp,     fStatus};
+    for (size_t i = 1; i < std::size(tabOrder); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
+    connect(CmdZOVJAK1, &QPushButton::clicked, this, &FrmMain::CmdZOVJAK1_Click);
+    connect(CmdZOVJAK2, &QPushButton::clicked, this, &FrmMain::CmdZOVJAK2_Click);
+    connect(CmdStart, &QPushButton::clicked, this, &FrmMain::CmdStart_Click);
+    connect(CmdAfsluiten, &QPushButton::clicked, this, &FrmMain::CmdAfsluiten_Click);
+    connect(cmdHelp, &QPushButton::clicked, this, &FrmMain::cmdHelp_Click);
+
+    setWindowTitle(QStringLiteral("ZOVJAK 2.1 CONTROLE  [ VERSIE 2.7 ]"));
+    setFixedSize(sizeHint());
+    CentreOnScreen(this);
+    CmdZOVJAK1->setFocus();
+}
+
+FrmMain::~FrmMain() = default;
+
+void FrmMain::Form_Initialize() {
+    selection_ = Selection::Defaults(std::string(1, kScheidingsteken), ToBytes(QDir::homePath()));
+    state_.run.gcExtensie.clear();
+    state_.run.gcZovJak1File.clear();
+    state_.run.gcProgrammaVersie = "Versie 2.7";
+    setWindowTitle(QStringLiteral("ZOVJAK 2.1 CONTROLE  [ VERSIE 2.7 ]"));
+
+    FrmSplash frmSplash;
+    frmSplash.lblVersion[0]->setText(FromBytes(state_.run.gcProgrammaVersie));
+    frmSplash.lblVersion[1]->setText(gcValidatietabelVersie);
+    frmSplash.show();
+    // The window system needs one round to put the window on the screen before it can be
+    // painted; no user input is handled.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    frmSplash.repaint();
+    services_.wacht(3);
+    frmSplash.close();
+}
+
+// Creates the dialog the first time, points its lists at the stored drive and folder and shows
+// it modeless; an open dialog comes to the front.
+template <typename Dialog>
+void FrmMain::OpenDialog(QPointer<Dialog>& dialog, const std::string& drive,
+                         const std::string& folder) {
+    if (dialog == nullptr) dialog = new Dialog(*this);
+    dialog->PointAt(drive, folder);
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+}
+
+void FrmMain::CmdZOVJAK1_Click() {
+    OpenDialog(frmOpenZOVJAK1_, selection_.gcZovJak1Drive, selection_.gcZovJak1Dir);
+    fRows->setText(QStringLiteral("0"));
+    fErrors->setText(QStringLiteral("0"));
+}
+
+void FrmMain::CmdZOVJAK2_Click() {
+    OpenDialog(frmOpenZOVJAK2_, selection_.gcZovJak2Drive, selection_.gcZovJak2Dir);
+}
+
+void FrmMain::CmdStart_Click() {
+    if (running_) return;
+    running_ = true;
+    SetDialogsEnabled(false);
+    lastRepaint_.invalidate();
+    lastEvents_.invalidate();
+    CheckRun(state_, *this, services_.clock, services_.viewer).CmdStart_Click();
+    running_ = false;
+    SetDialogsEnabled(true);
+}
+
+void FrmMain::CmdAfsluiten_Click() { close(); }
+
+void FrmMain::cmdHelp_Click() {
+    if (std::optional<QString> failure = services_.help.Open()) {
+        services_.messages.Show(this, MessageIcon::kNone, kAppTitle, *failure);
+    }
+}
+
+void FrmMain::closeEvent(QCloseEvent* event) {
+    // The run works inside the start button's click and must reach its end.
+    if (running_) {
+        event->ignore();
+        return;
+    }
+    if (frmOpenZOVJAK1_ != nullptr) frmOpenZOVJAK1_->close();
+    if (frmOpenZOVJAK2_ != nullptr) frmOpenZOVJAK2_->close();
+    event->accept();
+}
+
+std::string FrmMain::InspectieBestand() { return inspection_.Get(); }
+
+std::string FrmMain::LogPad() { return log_.Get(); }
+
+void FrmMain::SetControlsEnabled(bool enabled) {
+    for (QWidget* control :
+         {static_cast<QWidget*>(fDirZovJak2), static_cast<QWidget*>(CmdAfsluiten),
+          static_cast<QWidget*>(CmdZOVJAK1), static_cast<QWidget*>(CmdZOVJAK2),
+          static_cast<QWidget*>(cmdHelp), static_cast<QWidget*>(CmdStart)}) {
+        control->setEnabled(enabled);
+    }
+}
+
+void FrmMain::SetStatus(std::string_view text) { fStatus->setText(FromBytes(text)); }
+
+void FrmMain::SetRows(int64_t rows) { fRows->setText(QString::number(rows)); }
+
+void FrmMain::SetErrors(int64_t errors) { fErrors->setText(QString::number(errors)); }
+
+bool FrmMain::Due(QElapsedTimer& last) const {
+    if (last.isValid() && last.elapsed() < services_.refreshInterval.count()) return false;
+    last.start();
+    return true;
+}
+
+void FrmMain::Refresh() {
+    if (Due(lastRepaint_)) repaint();
+}
+
+void FrmMain::ProcessEvents() {
+    if (Due(lastEvents_)) QCoreApplication::processEvents();
+}
+
+void FrmMain::ShowCritical(std::string_view text, std::string_view title) {
+    services_.messages.Show(this, MessageIcon::kCritical, FromBytes(title), FromBytes(text));
+}
+
+void FrmMain::ShowMessage(std::string_view text) {
+    services_.messages.Show(this, MessageIcon::kInformation, kAppTitle, FromBytes(text));
+}
+
+void FrmMain::ShowInspectionPath() { inspection_.Set(selection_.InspectionPath()); }
+
+void FrmMain::ShowLogPath() { log_.Set(selection_.LogPath()); }
+
+void FrmMain::EnableStart() { CmdStart->setEnabled(true); }
+
+void FrmMain::SetDialogsEnabled(bool enabled) {
+    if (frmOpenZOVJAK1_ != nullptr) frmOpenZOVJAK1_->setEnabled(enabled);
+    if (frmOpenZOVJAK2_ != nullptr) frmOpenZOVJAK2_->setEnabled(enabled);
+}
+
+}  // namespace zovjak

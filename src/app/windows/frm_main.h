@@ -1,0 +1,125 @@
+#pragma once
+// frmMain: the start-up window and the only one that stays open. It holds the read-outs of the
+// selection and of a run's progress and the buttons that open the selection dialogs, start a
+// check run, open the help file and end the program. It is the check run's view: the run
+// itself lives in the core (CheckRun) and reaches this window only through IRunView.
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QWidget>
+#include <chrono>
+#include <functional>
+
+#include "app/file_choice.h"
+#include "app/program_state.h"
+#include "app/run_view.h"
+#include "app/windows/desktop_services.h"
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace zovjak {
+
+class FrmOpenZOVJAK1;
+class FrmOpenZOVJAK2;
+
+// What the window needs of the world outside it; tests put fakes in.
+struct FrmMainServices {
+    IClock& clock;
+    ILogViewer& viewer;
+    IHelpOpener& help;
+    IMessageBoxes& messages;
+    // The splash wait of the start-up (Wacht).
+    std::function<void(int16_t)> wacht;
+    // The least time between two repaints, and between two rounds of event handling, while a
+    // run lasts: enough for a person to follow, without slowing the run down.
+    std::chrono::milliseconds refreshInterval{50};
+};
+
+class FrmMain : public QWidget, public IRunView {
+    Q_OBJECT
+public:
+    FrmMain(ProgramState& state, FrmMainServices services, QWidget* parent = nullptr);
+    ~FrmMain() override;
+
+    // The start-up: default selection, version texts, caption and the splash for three seconds.
+    void Form_Initialize();
+
+    void CmdZOVJAK1_Click();
+    void CmdZOVJAK2_Click();
+    void CmdStart_Click();
+    void CmdAfsluiten_Click();
+    void cmdHelp_Click();
+
+    // IRunView
+    std::string InspectieBestand() override;
+    std::string LogPad() override;
+    void SetControlsEnabled(bool enabled) override;
+    void SetStatus(std::string_view text) override;
+    void SetRows(int64_t rows) override;
+    void SetErrors(int64_t errors) override;
+    void Refresh() override;
+    void ProcessEvents() override;
+    void ShowCritical(std::string_view text, std::string_view title) override;
+    void ShowMessage(std::string_view text) override;
+
+    // What the selection dialogs use.
+    Selection& selection() { return selection_; }
+    std::string& gcExtensie() { return state_.run.gcExtensie; }
+    void ShowInspectionPath();  // fDirZovJak1 := the chosen folder and file
+    void ShowLogPath();         // fDirZovJak2 := the LOG folder and LOG name
+    void EnableStart();
+    bool RunInProgress() const { return running_; }
+
+    const QString gcValidatietabelVersie = QStringLiteral("Validatietabel versie 2.2");
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // A read-out that shows a path: the bytes last written to it are handed back as long as
+    // the text has not been edited, so a name that does not decode cleanly survives the trip.
+    struct PathReadOut {
+        QLineEdit* box = nullptr;
+        std::string bytes;
+        void Set(const std::string& path);
+        std::string Get() const;
+    };
+    // True at most once per refresh interval.
+    bool Due(QElapsedTimer& last) const;
+    void SetDialogsEnabled(bool enabled);
+    template <typename Dialog>
+    void OpenDialog(QPointer<Dialog>& dialog, const std::string& drive, const std::string& folder);
+
+    ProgramState& state_;
+    FrmMainServices services_;
+    Selection selection_;
+    bool running_ = false;
+    QElapsedTimer lastRepaint_;
+    QElapsedTimer lastEvents_;
+    QPointer<FrmOpenZOVJAK1> frmOpenZOVJAK1_;
+    QPointer<FrmOpenZOVJAK2> frmOpenZOVJAK2_;
+
+    QGroupBox* Frame1;
+    QLabel* Label1;
+    QPushButton* CmdZOVJAK1;
+    QLineEdit* fDirZovJak1;
+    QLabel* Label2;
+    QPushButton* CmdZOVJAK2;
+    QLineEdit* fDirZovJak2;
+    QGroupBox* Frame2;
+    QLabel* Label5;
+    QLineEdit* fRows;
+    QLabel* Label6;
+    QLineEdit* fErrors;
+    QLabel* Label4;
+    QLineEdit* fStatus;
+    QPushButton* cmdHelp;
+    QPushButton* CmdStart;
+    QPushButton* CmdAfsluiten;
+    PathReadOut inspection_;
+    PathReadOut log_;
+};
+
+}  // namespace zovjak

@@ -1,0 +1,68 @@
+#pragma once
+// The drive, folder and file lists of the selection dialogs. Each reports a choice of the user
+// through a signal; setting a list from code does not. Texts are byte strings as the file
+// system gives them.
+#include <QComboBox>
+#include <QListWidget>
+#include <string>
+#include <string_view>
+
+namespace zovjak {
+
+// The file-system roots: "/" and the mounted volumes.
+class DriveList : public QComboBox {
+    Q_OBJECT
+public:
+    explicit DriveList(QWidget* parent = nullptr);
+    std::string Drive() const;
+    // Points the list at a drive; one that is not mounted (any more) is added, so the list
+    // always shows what the dialog stored.
+    void SetDrive(const std::string& drive);
+
+signals:
+    void DriveChanged();
+};
+
+// The folders from the root down to the current one, then its subfolders. Activating an entry
+// (double click or Enter) opens that folder.
+class FolderList : public QListWidget {
+    Q_OBJECT
+public:
+    explicit FolderList(QWidget* parent = nullptr);
+    // The current folder as a full path; it ends in "/" only when it is the root.
+    const std::string& Path() const { return path_; }
+    void SetPath(std::string_view folder);
+
+signals:
+    void PathChanged();
+
+protected:
+    // Enter opens the current entry and goes no further: it does not also press the dialog's
+    // button.
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void OpenItem(QListWidgetItem* item);
+
+    std::string path_;
+};
+
+// The files of a folder that match a pattern of ";"-separated masks, regardless of case.
+class FileList : public QListWidget {
+    Q_OBJECT
+public:
+    explicit FileList(std::string_view pattern, QWidget* parent = nullptr);
+    void SetFolder(const std::string& folder);
+    // The selected name without its folder; empty when no file is selected.
+    std::string FileName() const;
+
+signals:
+    void FileClicked();
+    void FileDoubleClicked();
+
+private:
+    std::string pattern_;
+    bool filling_ = false;
+};
+
+}  // namespace zovjak

@@ -1,0 +1,102 @@
+// Damaged or unusual input: each case ends in a clear LOG finding or a clear message, never in
+// a crash, and nothing the user has is lost.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/check_run.h"
+#include "app/fake_view.h"
+#include "support/e2e.h"
+#include "support/record_builder.h"
+
+namespace zovjak::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kNoAlge =
+    "Kritieke fout;ZOVJAK-Verplicht;1;Op regel 1 komt NIET de algemene regel [*ALGE] voor !\r\n";
+
+std::string Alge21() {
+    return BuildLine("ZOVJAK2.1", "*ALGE",
+                     {{"ABA", "ZOVJAK2.1"}, {"ABE", "A"}, {"ABH", "Inspecteur"}, {"ABP", "A"}});
+}
+
+TEST(BadInputTest, DamagedContentGivesAFindingInTheLog) {
+    struct Case {
+        std::string name, input, expectedLine;
+    } cases[] = {
+        {"empty file", "", kNoAlge},
+        {"binary with NUL bytes", std::string("\0\x01\x02*ALGE\0\xFF", 10) + "\r\n", kNoAlge},
+        {"only CR characters", std::string(1000, '\r'), kNoAlge},
+        {"byte-order mark before *ALGE", "\xEF\xBB\xBF" + Alge21() + "\r\n", kNoAlge},
+        {"non-ASCII bytes copied unchanged", Alge21() + "\r\n*P\xFCT|\xE9\r\n",
+         "Kritieke fout;ZOVJAK-Verplicht;2;Er is een onbekend regeltype '*P\xFCT|' "
+         "geconstateerd !\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HeadlessResult result = RunHeadless(c.input, "bad.JAK");
+        EXPECT_EQ(result.exitCode, 0) << result.output;
+        EXPECT_NE(result.log.find(c.expectedLine), std::string::npos) << result.log;
+        EXPECT_EQ(LogInvariantProblems(result.log), "");
+        EXPECT_EQ(result.output.substr(0, 11), "< GEREED >\n");
+    }
+}
+
+TEST(BadInputTest, FiftyMegabyteLineWithoutLineEnd) {
+    std::string line = Alge21();
+    line.resize(50u << 20, 'x');
+    HeadlessResult result = RunHeadless(line, "huge.JAK");
+    EXPECT_NE(result.log.find("Kritieke fout;ZOVJAK-Verplicht;1;De regellengte van 52428800 "
+                              "posities is niet correct, deze dient 322 posities te zijn !\r\n"),
+              std::string::npos);
+    EXPECT_NE(result.log.find("Aantal regels :;1\r\n"), std::string::npos);
+    EXPECT_EQ(LogInvariantProblems(result.log), "");
+}
+
+TEST(BadInputTest, UnusableFilesStopTheRunWithAMessage) {
+    fs::path folder = fs::temp_directory_path() / "zovjak-bad-files";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    std::string input = (folder / "ok.JAK").string();
+    std::ofstream(input, std::ios::binary) << Alge21() << "\r\n";
+    std::string log = (folder / "ok_JAK.LOG").string();
+
+    struct Case {
+        std::string name, input, log, messagePart;
+    } cases[] = {
+        {"unreadable inspection file", "/proc/self/mem", log, "/proc/self/mem"},
+        {"folder as inspection file", folder.string(), log, "het is een map"},
+        {"LOG folder that cannot be written", input, "/proc/zovjak_ok_JAK.LOG", "kan niet"},
+        {"LOG path is the inspection file", input, (folder / "." / "ok.JAK").string(),
+         "is het ZOVJAK bestand zelf"},
+        {"LOG fails while being written", input, "/dev/full", "kan niet worden geschreven"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramState state;
+        state.run.gcExtensie = "JAK";
+        FakeView view;
+        view.inspectie = c.input;
+        view.logPad = c.log;
+        FakeClock clock;
+        FakeViewer viewer;
+        CheckRun(state, view, clock, viewer).CmdStart_Click();
+        ASSERT_EQ(view.messages.size(), 1u);
+        EXPECT_NE(view.messages[0].find(c.messagePart), std::string::npos) << view.messages[0];
+        EXPECT_EQ(view.status, "< AFGEBROKEN >");
+        EXPECT_TRUE(viewer.opened.empty());
+        EXPECT_EQ(view.events.back(), "enable");
+    }
+    std::ifstream in(input, std::ios::binary);
+    std::ostringstream kept;
+    kept << in.rdbuf();
+    EXPECT_EQ(kept.str(), Alge21() + "\r\n");
+    fs::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace zovjak::test

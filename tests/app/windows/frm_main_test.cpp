@@ -1,0 +1,490 @@
+// The desktop windows on the offscreen platform: start-up, the two selection dialogs, a whole
+// check run started from the start button, and help. Fakes stand in for the LOG viewer, the
+// help opener and the message boxes.
+#include "app/windows/frm_main.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+#include <filesystem>
+#include <memory>
+
+#include "app/clock.h"
+#include "app/program_state.h"
+#include "app/windows/frm_open_zovjak.h"
+#include "app/windows/frm_splash.h"
+#include "app/windows/gui_fakes.h"
+#include "app/windows/selection_lists.h"
+
+using namespace zovjak;
+using namespace zovjak::testing;
+
+namespace {
+
+std::tm Moment() {
+    std::tm moment{};
+    ParseMoment("2026-12-17 10:11:12", moment);
+    return moment;
+}
+
+QListWidgetItem* ItemNamed(QListWidget* list, const QString& name) {
+    for (int i = 0; i < list->count(); ++i) {
+        if (list->item(i)->text().trimmed() == name) return list->item(i);
+    }
+    return nullptr;
+}
+
+QPoint CentreOf(QListWidget* list, QListWidgetItem* item) {
+    list->scrollToItem(item);
+    return list->visualItemRect(item).center();
+}
+
+// A double click as the user gives it: the list sees a click first.
+void DoubleClick(QListWidget* list, QListWidgetItem* item) {
+    const QPoint at = CentreOf(list, item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+}
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace
+
+class FrmMainTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void StartUpShowsTheSplashAndTheEmptyWindow();
+    void TabOrderSkipsDisabledControls();
+    void ChoosingAFileFillsTheReadOutsAndEnablesStart();
+    void DoubleClickChoosesClosesAndDoesNotRun();
+    void ChoosingTheLogFolderKeepsTheLogName();
+    void SluitenWithoutAFileShowsTheFolderAlone();
+    void ReopeningADialogReturnsToTheStoredFolder();
+    void UnreadableFolderShowsEmptyLists();
+    void DriveChangeIsStoredOnlyByTheFileDialog();
+    void EnterOpensAFolderAndKeepsTheDialogOpen();
+    void WholeRunFromTheStartButton();
+    void DuringARunClosingIsRefusedAndDialogsChooseNothing();
+    void NameThatIsNoUtf8IsCheckedUnderItsOwnBytes();
+    void LogThatNoViewerOpensIsNamedInAMessage();
+    void HelpFailureShowsOneBox();
+    void DesktopHelpOpenerReportsAMissingFile();
+    void AfsluitenClosesTheOpenDialog();
+
+private:
+    template <typename T>
+    T* Child(QObject* parent, const char* name) {
+        T* child = parent->findChild<T*>(QLatin1String(name));
+        if (child == nullptr) qFatal("no child %s", name);
+        return child;
+    }
+    QLineEdit* Box(const char* name) { return Child<QLineEdit>(window_.get(), name); }
+    QPushButton* Button(const char* name) { return Child<QPushButton>(window_.get(), name); }
+    SelectionDialog* OpenDialog(const char* button, const char* name);
+    void Open(QListWidget* folders, const QString& name);
+    void Click(QListWidget* files, const QString& name);
+    void ChooseInspectionFile(const QString& name);
+
+    std::unique_ptr<ChoiceFolder> folder_;
+    std::unique_ptr<ProgramState> state_;
+    std::unique_ptr<FixedClock> clock_;
+    FakeLogViewer viewer_;
+    FakeHelpOpener help_;
+    FakeMessageBoxes messages_;
+    std::vector<int16_t> waits_;
+    std::function<void()> whileWaiting_;
+    std::unique_ptr<FrmMain> window_;
+};
+
+void FrmMainTest::init() {
+    folder_ = std::make_unique<ChoiceFolder>();
+    QVERIFY(folder_->dir.isValid());
+    qputenv("HOME", folder_->Home().toLocal8Bit());
+    state_ = std::make_unique<ProgramState>();
+    clock_ = std::make_unique<FixedClock>(Moment());
+    viewer_ = FakeLogViewer();
+    help_ = FakeHelpOpener();
+    messages_ = FakeMessageBoxes();
+    waits_.clear();
+    auto wacht = [this](int16_t seconds) {
+        waits_.push_back(seconds);
+        if (whileWaiting_) whileWaiting_();
+    };
+    window_ = std::make_unique<FrmMain>(
+        *state_,
+        FrmMainServices{*clock_, viewer_, help_, messages_, wacht, std::chrono::milliseconds(0)});
+    window_->Form_Initialize();
+    window_->show();
+    QApplication::setActiveWindow(window_.get());
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+}
+
+void FrmMainTest::cleanup() {
+    window_.reset();
+    whileWaiting_ = nullptr;
+    folder_.reset();
+}
+
+SelectionDialog* FrmMainTest::OpenDialog(const char* button, const char* name) {
+    QTest::mouseClick(Button(button), Qt::LeftButton);
+    auto* dialog = Child<SelectionDialog>(window_.get(), name);
+    if (!QTest::qWaitForWindowExposed(dialog)) qFatal("%s not shown", name);
+    return dialog;
+}
+
+void FrmMainTest::Open(QListWidget* folders, const QString& name) {
+    QListWidgetItem* item = ItemNamed(folders, name);
+    QVERIFY2(item != nullptr, qPrintable(name));
+    DoubleClick(folders, item);
+}
+
+void FrmMainTest::Click(QListWidget* files, const QString& name) {
+    QListWidgetItem* item = ItemNamed(files, name);
+    QVERIFY2(item != nullptr, qPrintable(name));
+    QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, CentreOf(files, item));
+}
+
+void FrmMainTest::ChooseInspectionFile(const QString& name) {
+    SelectionDialog* dialog = OpenDialog("CmdZOVJAK1", "frmOpenZOVJAK1");
+    Open(dialog->folders(), QStringLiteral("inspecties"));
+    Click(dialog->files(), name);
+}
+
+void FrmMainTest::StartUpShowsTheSplashAndTheEmptyWindow() {
+    QCOMPARE(QApplication::focusWidget(), Button("CmdZOVJAK1"));
+    // init() ran the start-up; run it once more to look at the splash while it waits.
+    QString shownVersions;
+    whileWaiting_ = [&] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->objectName() != QLatin1String("frmSplash") || !top->isVisible()) continue;
+            shownVersions = Child<QLabel>(top, "lblVersion0")->text() + QLatin1Char('|') +
+                            Child<QLabel>(top, "lblVersion1")->text();
+        }
+    };
+    window_->Form_Initialize();
+    QCOMPARE(shownVersions, QStringLiteral("Versie 2.7|Validatietabel versie 2.2"));
+    QCOMPARE(waits_, (std::vector<int16_t>{3, 3}));
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        QVERIFY(top->objectName() != QLatin1String("frmSplash") || !top->isVisible());
+    }
+
+    QCOMPARE(window_->windowTitle(), QStringLiteral("ZOVJAK 2.1 CONTROLE  [ VERSIE 2.7 ]"));
+    QCOMPARE(Box("fStatus")->text(), QStringLiteral("< ? >"));
+    QCOMPARE(Box("fRows")->text(), QStringLiteral("0"));
+    QCOMPARE(Box("fErrors")->text(), QStringLiteral("0"));
+    QCOMPARE(Box("fDirZovJak1")->text(), QStringLiteral("<Onbekend>"));
+    QCOMPARE(Box("fDirZovJak2")->text(), QStringLiteral("<Onbekend>"));
+    QVERIFY(!Box("fDirZovJak1")->isEnabled());
+    QVERIFY(Box("fDirZovJak2")->isEnabled());
+    QVERIFY(!Button("CmdStart")->isEnabled());
+    QCOMPARE(Button("CmdStart")->text(), QStringLiteral("Start controle..."));
+    QCOMPARE(Child<QGroupBox>(window_.get(), "Frame1")->title(),
+             QStringLiteral(" Selectie van het ZOVJAK inspectiebestand "));
+    QCOMPARE(Child<QGroupBox>(window_.get(), "Frame2")->title(),
+             QStringLiteral(" Infomatie over de controle "));
+    QCOMPARE(window_->minimumSize(), window_->maximumSize());
+    QCOMPARE(state_->run.gcProgrammaVersie, std::string("Versie 2.7"));
+}
+
+void FrmMainTest::TabOrderSkipsDisabledControls() {
+    const char* expected[] = {"CmdZOVJAK2", "fDirZovJak2", "fRows",   "CmdAfsluiten",
+                              "fErrors",    "cmdHelp",     "fStatus", "CmdZOVJAK1"};
+    for (const char* name : expected) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QLatin1String(name));
+    }
+}
+
+void FrmMainTest::ChoosingAFileFillsTheReadOutsAndEnablesStart() {
+    Box("fRows")->setText(QStringLiteral("12"));
+    Box("fErrors")->setText(QStringLiteral("5"));
+    SelectionDialog* dialog = OpenDialog("CmdZOVJAK1", "frmOpenZOVJAK1");
+    QCOMPARE(Box("fRows")->text(), QStringLiteral("0"));
+    QCOMPARE(Box("fErrors")->text(), QStringLiteral("0"));
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("ZOVJAK 2.1 CONTROLE"));
+    QCOMPARE(dialog->drives()->Drive(), std::string("/"));
+    QCOMPARE(dialog->folders()->Path(), folder_->Home().toStdString());
+
+    Open(dialog->folders(), QStringLiteral("inspecties"));
+    QCOMPARE(dialog->files()->count(), 2);  // the text file is not listed
+    Click(dialog->files(), QStringLiteral("meting.jkw"));
+    QCOMPARE(Box("fDirZovJak1")->text(), folder_->Inspecties("meting.jkw"));
+    QCOMPARE(Box("fDirZovJak2")->text(), folder_->Inspecties("meting_JKW.LOG"));
+    QCOMPARE(state_->run.gcExtensie, std::string("JKW"));
+    QVERIFY(Button("CmdStart")->isEnabled());
+    QVERIFY(dialog->isVisible());
+
+    // A second file in the still open dialog replaces the first at once.
+    Click(dialog->files(), QStringLiteral("Wijk12.JAK"));
+    QCOMPARE(Box("fDirZovJak1")->text(), folder_->Inspecties("Wijk12.JAK"));
+    QCOMPARE(Box("fDirZovJak2")->text(), folder_->Inspecties("Wijk12_JAK.LOG"));
+    QCOMPARE(state_->run.gcExtensie, std::string("JAK"));
+    QVERIFY(viewer_.opened.empty());
+}
+
+void FrmMainTest::DoubleClickChoosesClosesAndDoesNotRun() {
+    SelectionDialog* dialog = OpenDialog("CmdZOVJAK1", "frmOpenZOVJAK1");
+    Open(dialog->folders(), QStringLiteral("inspecties"));
+    QListWidget* files = dialog->files();
+    DoubleClick(files, ItemNamed(files, QStringLiteral("Wijk12.JAK")));
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(Box("fDirZovJak1")->text(), folder_->Inspecties("Wijk12.JAK"));
+    QVERIFY(Button("CmdStart")->isEnabled());
+    QCOMPARE(Box("fStatus")->text(), QStringLiteral("< ? >"));
+    QVERIFY(viewer_.opened.empty());
+    QVERIFY(!QFile::exists(folder_->Inspecties("Wijk12_JAK.LOG")));
+}
+
+void FrmMainTest::ChoosingTheLogFolderKeepsTheLogName() {
+    // Before any file: the folder alone; a text typed by hand is replaced.
+    Box("fDirZovJak2")->setText(QStringLiteral("/ergens/anders.LOG"));
+    SelectionDialog* logDialog = OpenDialog("CmdZOVJAK2", "frmOpenZOVJAK2");
+    QCOMPARE(Child<QGroupBox>(logDialog, "Frame2")->title(),
+             QStringLiteral(" Selecteer de plaats voor het LOG-bestand "));
+    QVERIFY(!logDialog->files()->isEnabled());
+    Open(logDialog->folders(), QStringLiteral("logs"));
+    QTest::mouseClick(logDialog->knpSluiten(), Qt::LeftButton);
+    QVERIFY(!logDialog->isVisible());
+    QCOMPARE(Box("fDirZovJak2")->text(), folder_->Logs() + QLatin1Char('/'));
+    QVERIFY(!Button("CmdStart")->isEnabled());
+    QCOMPARE(Box("fDirZovJak1")->text(), QStringLiteral("<Onbekend>"));
+
+    // A file choice moves the LOG back to the file's folder ...
+    ChooseInspectionFile(QStringLiteral("Wijk12.JAK"));
+    QCOMPARE(Box("fDirZovJak2")->text(), folder_->Inspecties("Wijk12_JAK.LOG"));
+    // ... and a LOG folder chosen after it keeps the LOG name; the file choice stays.
+    logDialog = OpenDialog("CmdZOVJAK2", "frmOpenZOVJAK2");
+    QCOMPARE(logDialog->folders()->Path(), folder_->Inspecties().chopped(1).toStdString());
+    Open(logDialog->folders(), QFileInfo(folder_->Home()).fileName());
+    Open(logDialog->folders(), QStringLiteral("logs"));
+    QTest::mouseClick(logDialog->knpSluiten(), Qt::LeftButton);
+    QCOMPARE(Box("fDirZovJak2")->text(), folder_->Logs() + QStringLiteral("/Wijk12_JAK.LOG"));
+    QCOMPARE(Box("fDirZovJak1")->text(), folder_->Inspecties("Wijk12.JAK"));
+    QCOMPARE(state_->run.gcExtensie, std::string("JAK"));
+}
+
+void FrmMainTest::SluitenWithoutAFileShowsTheFolderAlone() {
+    ChooseInspectionFile(QStringLiteral("Wijk12.JAK"));
+    SelectionDialog* dialog = OpenDialog("CmdZOVJAK1", "frmOpenZOVJAK1");
+    QCOMPARE(dialog->files()->FileName(), std::string());
+    QTest::mouseClick(dialog->knpSluiten(), Qt::LeftButton);
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(Box("fDirZovJak1")->text(), folder_->Inspecties());
+    QCOMPARE(Box("fDirZovJak2")->text(), folder_->Inspecties("Wijk12_JAK.LOG"));
+    QCOMPARE(state_->run.gcExtensie, std::string("JAK"));
+    QVERIFY(Button("CmdStart")->isEnabled());
+}
+
+void FrmMainTest::ReopeningADialogReturnsToTheStoredFolder() {
+    SelectionDialog* dialog = OpenDialog("CmdZOVJAK1", "frmOpenZOVJAK1");
+    Open(dialog->folders(), QStringLiteral("inspecties"));
+    QTest::mouseClick(Button("CmdZOVJAK1"), Qt::LeftButton);
+    QCOMPARE(window_->findChildren<FrmOpenZOVJAK1*>().size(), 1);
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(dialog->folders()->Path(), folder_->Home().toStdString());
+    QCOMPARE(dialog->files()->count(), 0);
+}
+
+void FrmMainTest::UnreadableFolderShowsEmptyLists() {
+    window_->selection().gcZovJak1Dir = folder_->Home().toStdString() + "/verdwenen/";
+    SelectionDialog* dialog = OpenDialog("CmdZOVJAK1", "frmOpenZOVJAK1");
+    QCOMPARE(dialog->files()->count(), 0);
+    QVERIFY(ItemNamed(dialog->folders(), QStringLiteral("verdwenen")) != nullptr);
+    // The folders above it can still be opened.
+    Open(dialog->folders(), QFileInfo(folder_->Home()).fileName());
+    QVERIFY(ItemNamed(dialog->folders(), QStringLiteral("inspecties")) != nullptr);
+}
+
+void FrmMainTest::DriveChangeIsStoredOnlyByTheFileDialog() {
+    // A volume mounted at the logs folder, as it were: pointed at from code, then chosen.
+    const std::string volume = folder_->Logs().toStdString();
+    const std::string home = folder_->Home().toStdString();
+    for (const char* button : {"CmdZOVJAK1", "CmdZOVJAK2"}) {
+        const bool fileDialog = button == std::string("CmdZOVJAK1");
+        SelectionDialog* dialog =
+            OpenDialog(button, fileDialog ? "frmOpenZOVJAK1" : "frmOpenZOVJAK2");
+        dialog->drives()->SetDrive(volume);
+        dialog->drives()->SetDrive("/");
+        QTest::keyClick(dialog->drives(), Qt::Key_End);
+        QCOMPARE(dialog->folders()->Path(), volume);
+        dialog->close();  // the window's own close control
+
+        const Selection& s = window_->selection();
+        QCOMPARE(fileDialog ? s.gcZovJak1Drive : s.gcZovJak2Drive,
+                 fileDialog ? volume : std::string("/"));
+        QCOMPARE(fileDialog ? s.gcZovJak1Dir : s.gcZovJak2Dir, home);
+        QCOMPARE(Box("fDirZovJak1")->text(), QStringLiteral("<Onbekend>"));
+        QCOMPARE(Box("fDirZovJak2")->text(), QStringLiteral("<Onbekend>"));
+        dialog = OpenDialog(button, fileDialog ? "frmOpenZOVJAK1" : "frmOpenZOVJAK2");
+        QCOMPARE(dialog->drives()->Drive(), fileDialog ? volume : std::string("/"));
+        QCOMPARE(dialog->folders()->Path(), home);
+        dialog->close();
+    }
+}
+
+void FrmMainTest::EnterOpensAFolderAndKeepsTheDialogOpen() {
+    SelectionDialog* dialog = OpenDialog("CmdZOVJAK1", "frmOpenZOVJAK1");
+    QListWidget* folders = dialog->folders();
+    folders->setFocus();
+    folders->setCurrentItem(ItemNamed(folders, QStringLiteral("inspecties")));
+    QTest::keyClick(folders, Qt::Key_Return);
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(dialog->files()->count(), 2);
+    QCOMPARE(Box("fDirZovJak1")->text(), QStringLiteral("<Onbekend>"));
+}
+
+void FrmMainTest::WholeRunFromTheStartButton() {
+    ChooseInspectionFile(QStringLiteral("Wijk12.JAK"));
+    QStringList statusesSeen;
+    viewer_.whileOpening = [&] { statusesSeen << Box("fStatus")->text(); };
+    QTest::mouseClick(Button("CmdStart"), Qt::LeftButton);
+
+    const QString log = folder_->Inspecties("Wijk12_JAK.LOG");
+    QCOMPARE(viewer_.opened, std::vector<std::string>{log.toStdString()});
+    QVERIFY(messages_.boxes.empty());
+    QCOMPARE(Box("fStatus")->text(), QStringLiteral("< GEREED >"));
+    QCOMPARE(statusesSeen,
+             QStringList{QStringLiteral("[2]  CONTROLE RELATIES IS IN UITVOERING  [2]")});
+    QCOMPARE(Box("fRows")->text(), QStringLiteral("4"));  // the next line's number
+    for (const char* name :
+         {"fDirZovJak2", "CmdStart", "CmdAfsluiten", "CmdZOVJAK1", "CmdZOVJAK2", "cmdHelp"}) {
+        QVERIFY2(Child<QWidget>(window_.get(), name)->isEnabled(), name);
+    }
+    const QByteArray written = ReadAll(log);
+    QVERIFY(
+        written.startsWith("Stichting PEMOLT;ZOVJAK 2.x CONTROLE;Versie 2.7\r\n\r\n"
+                           "Datum :;12/17/26;Tijd :;10:11:12\r\nZOVJAK versie :;ZOVJAK2.1\r\n"));
+    QVERIFY(written.contains("ZOVJAK bestand :;" + folder_->Inspecties("Wijk12.JAK").toUtf8() +
+                             "\r\nLOG-bestand :;" + log.toUtf8() + "\r\n"));
+    QVERIFY(written.contains("\r\nAantal regels :;3\r\n"));
+
+    // Opening the file dialog after a run resets the counters, not the status; the LOG dialog
+    // changes none of them.
+    QTest::mouseClick(Button("CmdZOVJAK2"), Qt::LeftButton);
+    QCOMPARE(Box("fRows")->text(), QStringLiteral("4"));
+    QTest::mouseClick(Button("CmdZOVJAK1"), Qt::LeftButton);
+    QCOMPARE(Box("fRows")->text(), QStringLiteral("0"));
+    QCOMPARE(Box("fErrors")->text(), QStringLiteral("0"));
+    QCOMPARE(Box("fStatus")->text(), QStringLiteral("< GEREED >"));
+
+    // A LOG path edited by hand is where the next run writes.
+    const QString edited = folder_->Logs() + QStringLiteral("/handmatig.LOG");
+    Box("fDirZovJak2")->setText(edited);
+    QTest::mouseClick(Button("CmdStart"), Qt::LeftButton);
+    QVERIFY(QFile::exists(edited));
+    QCOMPARE(viewer_.opened.back(), edited.toStdString());
+}
+
+void FrmMainTest::DuringARunClosingIsRefusedAndDialogsChooseNothing() {
+    ChooseInspectionFile(QStringLiteral("Wijk12.JAK"));
+    auto* dialog = Child<SelectionDialog>(window_.get(), "frmOpenZOVJAK1");
+    QVERIFY(dialog->isVisible());
+
+    // A close request that arrives through the event handling of the line loop.
+    bool closedByEvent = true;
+    bool timerFired = false;
+    QTimer::singleShot(0, window_.get(), [&] {
+        timerFired = true;
+        closedByEvent = window_->close();
+    });
+    bool closedAtEnd = true;
+    bool dialogEnabled = true;
+    std::vector<std::string> enabledControls;
+    viewer_.whileOpening = [&] {
+        closedAtEnd = window_->close();
+        dialogEnabled = dialog->isEnabled();
+        for (const char* name :
+             {"fDirZovJak2", "CmdStart", "CmdAfsluiten", "CmdZOVJAK1", "CmdZOVJAK2", "cmdHelp"}) {
+            if (Child<QWidget>(window_.get(), name)->isEnabled()) enabledControls.push_back(name);
+        }
+        // A choice made in the open dialog now neither takes effect nor enables a second run.
+        dialog->files()->setCurrentItem(ItemNamed(dialog->files(), QStringLiteral("meting.jkw")));
+    };
+    QTest::mouseClick(Button("CmdStart"), Qt::LeftButton);
+
+    QVERIFY(timerFired);
+    QVERIFY(!closedByEvent);
+    QVERIFY(!closedAtEnd);
+    QVERIFY(!dialogEnabled);
+    QVERIFY(enabledControls.empty());
+    QVERIFY(window_->isVisible());
+    QCOMPARE(state_->run.gcExtensie, std::string("JAK"));
+    QCOMPARE(Box("fDirZovJak1")->text(), folder_->Inspecties("Wijk12.JAK"));
+    QCOMPARE(Box("fStatus")->text(), QStringLiteral("< GEREED >"));
+    QVERIFY(dialog->isEnabled());
+    QVERIFY(window_->close());
+}
+
+void FrmMainTest::NameThatIsNoUtf8IsCheckedUnderItsOwnBytes() {
+    // "Wéjk" in Latin-1: the window shows it with a replacement character, the run must still
+    // read this file and write the LOG beside it under the bytes of its name.
+    const std::string folder = folder_->Inspecties().toStdString();
+    std::filesystem::copy_file(folder + "Wijk12.JAK", folder + "W\xe9jk.JAK");
+    SelectionDialog* dialog = OpenDialog("CmdZOVJAK1", "frmOpenZOVJAK1");
+    Open(dialog->folders(), QStringLiteral("inspecties"));
+    QListWidget* files = dialog->files();
+    QList<QListWidgetItem*> odd =
+        files->findItems(QStringLiteral("W\uFFFDjk.JAK"), Qt::MatchExactly);
+    QCOMPARE(odd.size(), 1);
+    Click(files, odd.first()->text());
+    QTest::mouseClick(Button("CmdStart"), Qt::LeftButton);
+    QCOMPARE(viewer_.opened, std::vector<std::string>{folder + "W\xe9jk_JAK.LOG"});
+    QVERIFY(messages_.boxes.empty());
+    QVERIFY(std::filesystem::exists(folder + "W\xe9jk_JAK.LOG"));
+}
+
+void FrmMainTest::LogThatNoViewerOpensIsNamedInAMessage() {
+    ChooseInspectionFile(QStringLiteral("Wijk12.JAK"));
+    viewer_.result = false;
+    QTest::mouseClick(Button("CmdStart"), Qt::LeftButton);
+    QCOMPARE(messages_.boxes.size(), size_t{1});
+    QCOMPARE(messages_.boxes[0].icon, MessageIcon::kInformation);
+    QVERIFY(messages_.boxes[0].text.contains(folder_->Inspecties("Wijk12_JAK.LOG")));
+    QCOMPARE(Box("fStatus")->text(), QStringLiteral("< GEREED >"));
+}
+
+void FrmMainTest::HelpFailureShowsOneBox() {
+    help_.failure = QStringLiteral("Het helpbestand '/x/ZOVJAKControle.hlp' is niet gevonden.");
+    QTest::mouseClick(Button("cmdHelp"), Qt::LeftButton);
+    QCOMPARE(help_.calls, 1);
+    QCOMPARE(messages_.boxes.size(), size_t{1});
+    QCOMPARE(messages_.boxes[0].icon, MessageIcon::kNone);
+    QCOMPARE(messages_.boxes[0].title, kAppTitle);
+    QCOMPARE(messages_.boxes[0].text, *help_.failure);
+    QVERIFY(window_->isVisible());
+    QVERIFY(Button("cmdHelp")->isEnabled());
+
+    help_.failure.reset();
+    QTest::mouseClick(Button("cmdHelp"), Qt::LeftButton);
+    QCOMPARE(help_.calls, 2);
+    QCOMPARE(messages_.boxes.size(), size_t{1});
+}
+
+void FrmMainTest::DesktopHelpOpenerReportsAMissingFile() {
+    DesktopHelpOpener opener(folder_->Home());
+    const std::optional<QString> failure = opener.Open();
+    QVERIFY(failure.has_value());
+    QVERIFY(failure->contains(folder_->Home() + QStringLiteral("/ZOVJAKControle.hlp")));
+}
+
+void FrmMainTest::AfsluitenClosesTheOpenDialog() {
+    SelectionDialog* dialog = OpenDialog("CmdZOVJAK2", "frmOpenZOVJAK2");
+    QTest::mouseClick(Button("CmdAfsluiten"), Qt::LeftButton);
+    QVERIFY(!window_->isVisible());
+    QVERIFY(!dialog->isVisible());
+}
+
+QTEST_MAIN(FrmMainTest)
+#include "frm_main_test.moc"

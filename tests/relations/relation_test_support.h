@@ -1,0 +1,92 @@
+#pragma once
+// Test helpers of the relation checks: a LOG caught in a temporary file and a window that
+// records its read-out.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/log_file.h"
+#include "app/program_state.h"
+#include "app/run_view.h"
+
+namespace zovjak::testing_support {
+
+inline std::string UniekPad(std::string_view naam) {
+    static int volgnummer = 0;
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) /
+                                ("zovjak_rel_" + std::string(info->test_suite_name()) + "_" +
+                                 info->name() + "_" + std::to_string(++volgnummer));
+    std::filesystem::remove_all(dir);  // left over from an earlier run of the tests
+    std::filesystem::create_directories(dir);
+    return (dir / std::string(naam)).string();
+}
+
+inline std::string LeesBestand(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+inline void SchrijfBestand(const std::string& path, std::string_view content) {
+    std::ofstream out(path, std::ios::binary);
+    out << content;
+}
+
+// Splits a LOG into its lines; every line must end in CR LF.
+inline std::vector<std::string> LogRegels(const std::string& log) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < log.size()) {
+        size_t end = log.find("\r\n", start);
+        if (end == std::string::npos) {
+            ADD_FAILURE() << "regel zonder CR LF: " << log.substr(start);
+            break;
+        }
+        lines.push_back(log.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
+}
+
+// Catches the lines that a check writes to the LOG of a program state.
+class LogVanger {
+  public:
+    explicit LogVanger(ProgramState& s) : s_(s), path_(UniekPad("vanger.LOG")) {
+        log_.Open(path_);
+        s_.run.giLogBestand = &log_;
+    }
+    ~LogVanger() { s_.run.giLogBestand = nullptr; }
+
+    // The lines written so far; the catcher starts afresh after this.
+    std::vector<std::string> Regels() {
+        log_.Close();
+        std::vector<std::string> lines = LogRegels(LeesBestand(path_));
+        log_.Open(path_);
+        return lines;
+    }
+
+  private:
+    ProgramState& s_;
+    std::string path_;
+    LogFile log_;
+};
+
+// A window that remembers what the checks show in the error read-out and how often they
+// repaint.
+class MeldendScherm : public NullRunView {
+  public:
+    void SetErrors(int64_t errors) override { getoond.push_back(errors); }
+    void Refresh() override { ++hertekend; }
+    std::vector<int64_t> getoond;
+    int hertekend = 0;
+};
+
+}  // namespace zovjak::testing_support
