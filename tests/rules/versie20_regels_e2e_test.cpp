@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "app/program_state.h"
-#include "relations/collectors.h"
 #include "rules/versie20_e2e.h"
 
 namespace zovjak::test::v20 {
@@ -260,6 +258,36 @@ INSTANTIATE_TEST_SUITE_P(
                     {Fout(kZV, 5,
                           "Het toestandsaspect AAD-Knooppuntreferentie 1 is niet "
                           "ingevuld  !")}},
+        // A filled node coordinate of a node that is a manhole of an earlier "*PUT" line gets
+        // the related check's own line, and its format is not tested ("abc" would fail it).
+        // Not covered: a filled coordinate of a node that is no manhole of the file. The related
+        // check then fails without a line, so the format rows 127450 and 127650 are never
+        // reached; whether they should be is an open question.
+        VariantCase{
+            "AaeManholeWithCoordinates",
+            kB,
+            {Set(5, "AAE", "abc")},
+            {Fout(kZV, 5,
+                  "Het toestandsaspect AAE-Knooppunt coordinaat knooppunt 1 is ten "
+                  "onrechte ingevuld, bij *PUT toestandsaspect CAB is al iets ingevuld !")}},
+        VariantCase{
+            "AagManholeWithCoordinates",
+            kB,
+            {Set(5, "AAG", "1.00/2.00")},
+            {Fout(kZV, 5,
+                  "Het toestandsaspect AAG-Knooppunt coordinaat knooppunt 2 is ten "
+                  "onrechte ingevuld, bij *PUT toestandsaspect CAB is al iets ingevuld !")}},
+        VariantCase{
+            "AagManholeWithoutCoordinates",
+            kB,
+            {Set(6, "AAG", "1.00/2.00")},
+            {Fout(kZV, 6,
+                  "Het toestandsaspect AAG-Knooppunt coordinaat knooppunt 2 is ten "
+                  "onrechte ingevuld, dit dient bij *PUT, toestandsaspect CAB te staan !")}},
+        VariantCase{"AaeUnknownNodeValid",
+                    kB,
+                    {Set(6, "AAD", "PUT009"), Set(6, "AAE", "12.5/7")},
+                    {kGeenFouten}},
         VariantCase{"AahComma",
                     kB,
                     {Set(5, "AAH", "12,5")},
@@ -524,56 +552,6 @@ INSTANTIATE_TEST_SUITE_P(
                     {Fout("EN13508", 8,
                           "van het toestandsaspect AEG-Neerslag is de karakterisering 1 door 'D' "
                           "niet correct ingevuld  !")}}),
-    CaseName);
-
-// The node coordinates AAE and AAG of a pipe against the manholes of earlier "*PUT" lines, which
-// the manhole collector gathers for the related check: a filled coordinate of a node that is such
-// a manhole gets the related check's own line, and its format is not tested ("abc" would fail).
-// Not covered: a filled coordinate of a node that is no manhole of the file. The related check
-// then fails without a line, so the format rows 127450 and 127650 are never reached; whether
-// they should be is an open question.
-class Versie20KnooppuntTest : public Versie20RegelsTest {
-  protected:
-    void SetUp() override {
-        ProgramState s;
-        s.layout.VulVeldIndeling(kVersie);
-        VulPutInfo(s, BuildLine(kVersie, "*PUT", {{"CAA", "PUT001"}}));
-        if (s.relations.gcolPutInfo.Count() == 0) {
-            GTEST_SKIP() << "the manhole collector is not in this build yet";
-        }
-    }
-};
-
-TEST_P(Versie20KnooppuntTest, WritesExactlyTheFindings) { RunVariant(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(
-    Rioo, Versie20KnooppuntTest,
-    ::testing::Values(
-        VariantCase{
-            "AaeManholeWithCoordinates",
-            kB,
-            {Set(5, "AAE", "abc")},
-            {Fout(kZV, 5,
-                  "Het toestandsaspect AAE-Knooppunt coordinaat knooppunt 1 is ten "
-                  "onrechte ingevuld, bij *PUT toestandsaspect CAB is al iets ingevuld !")}},
-        VariantCase{
-            "AagManholeWithCoordinates",
-            kB,
-            {Set(5, "AAG", "1.00/2.00")},
-            {Fout(kZV, 5,
-                  "Het toestandsaspect AAG-Knooppunt coordinaat knooppunt 2 is ten "
-                  "onrechte ingevuld, bij *PUT toestandsaspect CAB is al iets ingevuld !")}},
-        VariantCase{
-            "AagManholeWithoutCoordinates",
-            kB,
-            {Set(6, "AAG", "1.00/2.00")},
-            {Fout(kZV, 6,
-                  "Het toestandsaspect AAG-Knooppunt coordinaat knooppunt 2 is ten "
-                  "onrechte ingevuld, dit dient bij *PUT, toestandsaspect CAB te staan !")}},
-        VariantCase{"AaeUnknownNodeValid",
-                    kB,
-                    {Set(6, "AAD", "PUT009"), Set(6, "AAE", "12.5/7")},
-                    {kGeenFouten}}),
     CaseName);
 
 }  // namespace
