@@ -6,6 +6,7 @@
 
 #include "rules/versie20_e2e.h"
 #include "support/e2e.h"
+#include "support/record_builder.h"
 
 namespace zovjak::test::v20 {
 namespace {
@@ -59,6 +60,48 @@ INSTANTIATE_TEST_SUITE_P(Files, Versie20GeldigTest,
                              name[name.find('.')] = '_';
                              return name;
                          });
+
+// Phase 3 of the method-B file: line 11 made an axial displaced joint (BAJ A) on STR001, whose
+// pipe is round (ACA "A"), 300 wide with no height, of material AG. The rules leave its
+// quantifications to the BAJ A check, which judges them against the appendix-B classes of that
+// pipe (0, 20, 30, 50, 70).
+struct BajACase {
+    const char* name;
+    const char* zzi;
+    const char* zzj;
+    std::string finding;  // the one line of the BAJ A section, empty for none
+};
+
+class Versie20BajATest : public ::testing::TestWithParam<BajACase> {};
+
+TEST_P(Versie20BajATest, WritesTheWholeLog) {
+    const BajACase& c = GetParam();
+    std::string input =
+        Variant(kB, {Set(11, "ZZG", "A"), Set(11, "ZZI", c.zzi), Set(11, "ZZJ", c.zzj)});
+    std::string expected = ReadFixture("versie20/geldig_b_ZOV.LOG");
+    if (!c.finding.empty()) {
+        // The count of phase 1 stays 0, so its "Geen fouten" line stays as well.
+        EXPECT_EQ(ReplaceAll(expected,
+                             "Geen fouten;ZOVJAK-Verplicht;0;Er zijn GEEN fouten bij het "
+                             "toestandsaspect BAJ A - Verplaatste verbinding - Axiaal "
+                             "waargenomen !",
+                             c.finding),
+                  1);
+        EXPECT_EQ(ReplaceAll(expected, "Aantal fouten :;0", "Aantal fouten :;1"), 1);
+    }
+    HeadlessResult result = RunHeadless(input, "geldig_b.ZOV");
+    EXPECT_EQ(result.log, expected);
+    EXPECT_EQ(LogInvariantProblems(result.log), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Klassen, Versie20BajATest,
+    ::testing::Values(BajACase{"Conform", "20", "30", ""},
+                      BajACase{"NietConform", "20", "50",
+                               "Kritieke fout;ZOVJAK-Verplicht;11;Van een verplaatste "
+                               "verbinding, axiaal [BAJ A] is de kwantifiseringen '20' - '50' "
+                               "niet conform de Bijlage B ingevuld !"}),
+    [](const ::testing::TestParamInfo<BajACase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zovjak::test::v20
