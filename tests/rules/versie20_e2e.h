@@ -1,5 +1,5 @@
 #pragma once
-// Shared pieces of the version 2.0 end-to-end tests: the two valid inspection files under
+// Shared helpers of the version 2.0 end-to-end tests: the two valid inspection files under
 // tests/fixtures/versie20, variants of them with one field changed, the "CONTROLE VALIDATIES"
 // section of a LOG, and the finding lines of the rule tables written out from their parts
 // (error type, source, line number, message with the tested value in place of "<VALUE>").
