@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -30,6 +31,8 @@ bool LineReader::Open(const std::string& path) {
         Close();
         return false;
     }
+    fileSize_ = static_cast<size_t>(info.st_size);
+    readSoFar_ = 0;
     Fill();
     return !failed();
 }
@@ -40,11 +43,16 @@ bool LineReader::Fill() {
         buffer_.erase(0, pos_);
         pos_ = 0;
     }
+    // Read blocks of kBlock bytes, but no more than the file has left (plus one byte to see
+    // its end), so a small file costs a small buffer.
+    size_t left = fileSize_ > readSoFar_ ? fileSize_ - readSoFar_ : 0;
+    size_t want = std::min(kBlock, std::max<size_t>(left + 1, 4096));
     size_t old = buffer_.size();
-    buffer_.resize(old + kBlock);
-    size_t got = std::fread(buffer_.data() + old, 1, kBlock, file_);
+    buffer_.resize(old + want);
+    size_t got = std::fread(buffer_.data() + old, 1, want, file_);
     buffer_.resize(old + got);
-    if (got < kBlock) {
+    readSoFar_ += got;
+    if (got < want) {
         if (std::ferror(file_)) error_ = std::strerror(errno);
         eof_ = true;
     }

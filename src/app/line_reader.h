@@ -33,6 +33,8 @@ private:
     std::FILE* file_ = nullptr;
     std::string buffer_;
     size_t pos_ = 0;
+    size_t fileSize_ = 0;   // size at opening: how much to read at most per block
+    size_t readSoFar_ = 0;
     bool eof_ = false;
     std::string error_;
 };
