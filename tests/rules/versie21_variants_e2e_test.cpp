@@ -398,6 +398,24 @@ INSTANTIATE_TEST_SUITE_P(
         VariantCase{"BaaClockZero", "valid_b.JAK", 14, {{"ZZK", "0"}},
                     {"Fout;NEN3399-Informatief;14;Van het toestandsaspect BAA-Deformatie is de "
                      "klokwaarde door '0 -  ' niet correct ingevuld  !"}},
+        // The "Z" of AEC's rule is stored as "Z " and is not the new code "Z" exactly, so
+        // no remarks are asked for.
+        VariantCase{"AecNewCodeNeedsNoRemark", "valid_b.JAK", 7, {{"ZZG", "Z"}}, {}},
+        // The nothing-coded row of BAD carries a single blank as its criterion.
+        VariantCase{"BadNothingCodedButQuantified", "valid_b.JAK", 14, {{"ZZF", "BAD"}, {"ZZG", ""}},
+                    {"Fout; ;14;van het toestandsaspect BAD-Defectief metselwerk de "
+                     "Karakteriseringen, Kwantificeringen of Klokwaarden niet correct ingevuld  "
+                     "!"}},
+        // No walk reaches the bands and the clock rule of BAE.
+        VariantCase{"BaeDrawsNoLine", "valid_b.JAK", 14, {{"ZZF", "BAE"}, {"ZZK", "13"}}, {}},
+        // After a wrong characterisation 2 the BAI walk goes back into the dispatch chain.
+        VariantCase{"BaiCharacterisation2", "valid_b.JAK", 14, {{"ZZF", "BAI"}, {"ZZH", "E"}},
+                    {"Fout;NEN3399-Verplicht;14;Van het toestandsaspect BAI-Indringend "
+                     "afdichtingsmateriaal is de karakterisering 2 door 'E' niet correct "
+                     "ingevuld  !"}},
+        // BAJ with characterisation 1 "C" and no quantification ends before its clock rule.
+        VariantCase{"BajCWithoutQuantificationSkipsClock", "valid_b.JAK", 12,
+                    {{"ZZG", "C"}, {"ZZI", ""}, {"ZZJ", ""}, {"ZZK", "13"}}, {}},
         VariantCase{"Separator51", "valid_b.JAK", 14, {{"SCH51", "x"}},
                     {"Kritieke fout;ZOVJAK-Verplicht;14;Het scheidingsteken '|' staat niet op "
                      "positie 51  !"}}),
