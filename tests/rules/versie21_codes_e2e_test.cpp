@@ -41,7 +41,8 @@ std::string CaseName(const ::testing::TestParamInfo<CodeCase>& info) { return in
 // The case tables keep one case per entry, its changes on the first line.
 // clang-format off
 
-// valid_b.JAK, method "B": 15 BBA, 16 BCA, 17 BDB (blocks of the first set).
+// valid_b.JAK, method "B": 15 BBA (the start of a continuous defect that line 23 ends), 16 BCA,
+// 17 BDB (blocks of the first set).
 INSTANTIATE_TEST_SUITE_P(
     BMethodB, Versie21CodeBlockTest,
     ::testing::Values(
@@ -160,6 +161,10 @@ INSTANTIATE_TEST_SUITE_P(
                  {"Fout;Informatief-EN13508;9;Van het toestandsaspect DAN-Poreuze wand is de "
                   "klokwaarde door '13-1 ' niet correct ingevuld  !"}},
         CodeCase{"DanCharacterisationNotChecked", "valid_b.JAK", 21, {{"ZZG", "Q"}}, {}},
+        // DDA's dispatch row follows the clock row of DCO, whose number is higher.
+        CodeCase{"DdaClockThirteen", "valid_b.JAK", 21, {{"ZZF", "DDA"}, {"ZZK", "13"}},
+                 {"Fout;Informatief-EN13508;21;Van het toestandsaspect DDA-Algemene foto is de "
+                  "klokwaarde door '13-  ' niet correct ingevuld  !"}},
         CodeCase{"DbgClockFifteen", "valid_b.JAK", 22, {{"ZZK", "15"}},
                  {"Fout;Informatief;22;Van het toestandsaspect BDG-Exfiltratie is de klokwaarde "
                   "door '15-  ' niet correct ingevuld  !"}},

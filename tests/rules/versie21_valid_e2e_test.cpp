@@ -1,5 +1,6 @@
-// Whole LOGs of valid version 2.1 files: two inspection files (method of inspection "B", with
-// its BAJ A phase, and "A") and a measurement file. Fixtures and LOGs are literal files.
+// Whole LOGs of valid version 2.1 files: two inspection files (method of inspection "B", with a
+// continuous defect and an axial displaced joint for the BAJ A phase, and "A") and a
+// measurement file. Fixtures and LOGs are literal files.
 #include <gtest/gtest.h>
 
 #include <string>
