@@ -92,6 +92,13 @@ INSTANTIATE_TEST_SUITE_P(
                     2,
                     {{"CBC", "Z"}, {"CDE", "CBC: referentiepunt op de rand"}},
                     {}},
+        // A new photo-storage code: without its remark the code test fails and the walk goes
+        // on at the package rule; with it the code passes its "A" and "Z" rules.
+        VariantCase{"CblNewCodeWithoutRemark", "valid_b.JAK", 2, {{"CBL", "Z"}},
+                    {"Kritieke fout;ZOVJAK-Verplicht;2;Er wordt voor veld CBL een nieuwe code "
+                     "opgegeven, deze wordt echter niet in het Opmerkingenveld gemeld !"}},
+        VariantCase{"CblNewCodeWithRemark", "valid_b.JAK", 2, {{"CBL", "Z"}, {"CDE", "CBL: eigen archief"}},
+                    {}},
         VariantCase{"CbkEmpty", "valid_b.JAK", 2, {{"CBK", ""}},
                     {"Fout;ZOVJAK-Soms Verplicht;2;Het toestandsaspect CBM-Plaatsbepaling "
                      "videobeelden is ingevuld terwijl CBK-Opslag videobeelden niet is "
