@@ -56,6 +56,10 @@ INSTANTIATE_TEST_SUITE_P(
         VariantCase{"AbbOther", "valid_b.JAK", 1, {{"ABB", "ZOVJAK3.0"}},
                     {"Fout;ZOVJAK-Soms Verplicht;1;Het toestandsaspect ABB-Het oorspronkelijke "
                      "coderingssysteem is door 'ZOVJAK3.0' niet correct ingevuld  !"}},
+        // The value reaches the LOG byte for byte, a ";" and a byte above 127 included.
+        VariantCase{"AbbBytesAsRead", "valid_b.JAK", 1, {{"ABB", "Caf\xe9;2.0"}},
+                    {"Fout;ZOVJAK-Soms Verplicht;1;Het toestandsaspect ABB-Het oorspronkelijke "
+                     "coderingssysteem is door 'Caf\xe9;2.0' niet correct ingevuld  !"}},
         VariantCase{"AbbVersion10", "valid_b.JAK", 1, {{"ABB", "ZOVJAK1.0"}}, {}},
         VariantCase{"AbbEmpty", "valid_b.JAK", 1, {{"ABB", ""}}, {}},
         VariantCase{"AbhEmpty", "valid_b.JAK", 1, {{"ABH", ""}},
