@@ -13,131 +13,106 @@
 namespace zovjak::test {
 namespace {
 
-struct CodeCase {
-    const char* name;
-    const char* fixture;
-    int line;
-    std::vector<FieldChange> changes;
-    std::vector<std::string> findings;  // empty: the run counts nothing in phase 1
-};
-
-// gtest prints a failing case by its name.
-void PrintTo(const CodeCase& c, std::ostream* os) { *os << c.name; }
-
-class Versie21CodeBlockTest : public ::testing::TestWithParam<CodeCase> {};
-
-TEST_P(Versie21CodeBlockTest, WritesExactlyItsFindings) {
-    const CodeCase& c = GetParam();
-    HeadlessResult result = RunHeadless(Variant(c.fixture, c.line, c.changes), c.fixture);
-    EXPECT_EQ(result.exitCode, 0) << result.output;
-    std::vector<std::string> expected = c.findings;
-    if (expected.empty()) expected.push_back(kGeenFouten);
-    EXPECT_EQ(ValidatiesSection(result.log), expected);
-    EXPECT_EQ(LogInvariantProblems(result.log), "");
-}
-
-std::string CaseName(const ::testing::TestParamInfo<CodeCase>& info) { return info.param.name; }
-
 // The case tables keep one case per entry, its changes on the first line.
 // clang-format off
 
 // valid_b.JAK, method "B": 15 BBA (the start of a continuous defect that line 23 ends), 16 BCA,
 // 17 BDB (blocks of the first set).
 INSTANTIATE_TEST_SUITE_P(
-    BMethodB, Versie21CodeBlockTest,
+    BMethodB, Versie21VariantTest,
     ::testing::Values(
-        CodeCase{"BbaCharacterisation1", "valid_b.JAK", 15, {{"ZZG", "D"}},
+        VariantCase{"BbaCharacterisation1", "valid_b.JAK", 15, {{"ZZG", "D"}},
                  {"Fout;NEN3399-Verplicht;15;Van het toestandsaspect BBA-Wortels is de "
                   "karakterisering 1 door 'D' niet correct ingevuld  !"}},
-        CodeCase{"BbaOutsideEveryBand", "valid_b.JAK", 15, {{"ZZI", "150"}},
+        VariantCase{"BbaOutsideEveryBand", "valid_b.JAK", 15, {{"ZZI", "150"}},
                  {"Fout;NEN3399-Verplicht;15;Van het toestandsaspect BBA-Wortels de bandbreedte "
                   "door '150-' niet correct ingevuld  !"}},
-        CodeCase{"BbaCharacterisation3", "valid_b.JAK", 15, {{"ZZR", "H"}},
+        VariantCase{"BbaCharacterisation3", "valid_b.JAK", 15, {{"ZZR", "H"}},
                  {"Fout;ZOVJAK-Informatief;15;Van het toestandsaspect BBA-Wortels is de "
                   "karakterisering 3 door 'H' niet correct ingevuld  !"}},
-        CodeCase{"BbaClockEmpty", "valid_b.JAK", 15, {{"ZZK", ""}},
+        VariantCase{"BbaClockEmpty", "valid_b.JAK", 15, {{"ZZK", ""}},
                  {"Fout;NEN3399-Verplicht;15;Van het toestandsaspect BBA-Wortels is de klokwaarde "
                   "door '  -  ' niet correct ingevuld  !"}},
-        CodeCase{"BcaCharacterisation2", "valid_b.JAK", 16, {{"ZZH", "C"}},
+        VariantCase{"BcaCharacterisation2", "valid_b.JAK", 16, {{"ZZH", "C"}},
                  {"Fout;NEN3399-Verplicht;16;Van het toestandsaspect BCA-Aansluiting is de "
                   "karakterisering 2 door 'C' niet correct ingevuld  !"}},
-        CodeCase{"BcaNegativeQuantification", "valid_b.JAK", 16, {{"ZZI", "-5"}},
+        VariantCase{"BcaNegativeQuantification", "valid_b.JAK", 16, {{"ZZI", "-5"}},
                  {"Fout;NEN3399-Verplicht;16;Van het toestandsaspect BCA-Aansluiting is de "
                   "kwantificering 1 door '-5' niet correct ingevuld  !"}},
         // Under method "B" a quantification 1 of 0 is enough; under another method it is not.
-        CodeCase{"BcaZeroQuantification", "valid_b.JAK", 16, {{"ZZI", "0"}}, {}},
-        CodeCase{"BcaNewCodeWithoutRemark", "valid_b.JAK", 16, {{"ZZG", "Z"}},
+        VariantCase{"BcaZeroQuantification", "valid_b.JAK", 16, {{"ZZI", "0"}}, {}},
+        VariantCase{"BcaNewCodeWithoutRemark", "valid_b.JAK", 16, {{"ZZG", "Z"}},
                  {"Kritieke fout;ZOVJAK-Verplicht;16;Er wordt voor veld BCA een nieuwe code "
                   "opgegeven, deze wordt echter niet in Opmerkingenveld omschreven !"}},
-        CodeCase{"BcaNewCodeWithRemark", "valid_b.JAK", 16, {{"ZZG", "Z"}, {"ZZP", "Inlaat van een gemaal"}},
+        VariantCase{"BcaNewCodeWithRemark", "valid_b.JAK", 16, {{"ZZG", "Z"}, {"ZZP", "Inlaat van een gemaal"}},
                  {}},
-        CodeCase{"BdbNewCodeWithRemark", "valid_b.JAK", 17, {{"ZZR", "Z"}}, {}},
-        CodeCase{"BdbNewCodeWithoutRemark", "valid_b.JAK", 17, {{"ZZR", "Z"}, {"ZZP", ""}},
+        VariantCase{"BdbNewCodeWithRemark", "valid_b.JAK", 17, {{"ZZR", "Z"}}, {}},
+        VariantCase{"BdbNewCodeWithoutRemark", "valid_b.JAK", 17, {{"ZZR", "Z"}, {"ZZP", ""}},
                  {"Kritieke fout;ZOVJAK-Verplicht;17;Er wordt voor veld BDB een nieuwe code "
                   "opgegeven, deze wordt echter niet in Opmerkingenveld omschreven !"}},
-        CodeCase{"BdbSecondClockWithoutFirst", "valid_b.JAK", 17, {{"ZZL", "5"}},
+        VariantCase{"BdbSecondClockWithoutFirst", "valid_b.JAK", 17, {{"ZZL", "5"}},
                  {"Fout;ZOVJAK-Informatief;17;Van het toestandsaspect BDB-Algemene opmerking is "
                   "de klokwaarde door '  -5 ' niet correct ingevuld  !"}},
         // A known main code that no block serves passes every dispatch row without a line.
-        CodeCase{"KnownCodeWithoutBlock", "valid_b.JAK", 14, {{"ZZF", "AAA"}}, {}}),
+        VariantCase{"KnownCodeWithoutBlock", "valid_b.JAK", 14, {{"ZZF", "AAA"}}, {}}),
     CaseName);
 
 // valid_a.JAK, method "A": 5 BAA, 6 BAB, 7 BAJ, 8 BCA (blocks of the second set).
 INSTANTIATE_TEST_SUITE_P(
-    BOtherMethod, Versie21CodeBlockTest,
+    BOtherMethod, Versie21VariantTest,
     ::testing::Values(
-        CodeCase{"BaaCharacterisation1", "valid_a.JAK", 5, {{"ZZG", "C"}},
+        VariantCase{"BaaCharacterisation1", "valid_a.JAK", 5, {{"ZZG", "C"}},
                  {"Fout;NEN3399-Informatief;5;Van het toestandsaspect BAA-Deformatie is de "
                   "karakterisering 1 door 'C' niet correct ingevuld  !"}},
-        CodeCase{"BaaOutsideEveryBand", "valid_a.JAK", 5, {{"ZZI", "150"}},
+        VariantCase{"BaaOutsideEveryBand", "valid_a.JAK", 5, {{"ZZI", "150"}},
                  {"Fout;NEN3399-Informatief;5;Van het toestandsaspect BAA-Deformatie de "
                   "bandbreedte door '150-' niet correct ingevuld  !"}},
-        CodeCase{"BabCharacterisation2", "valid_a.JAK", 6, {{"ZZH", "E"}},
+        VariantCase{"BabCharacterisation2", "valid_a.JAK", 6, {{"ZZH", "E"}},
                  {"Fout;NEN3399-Informatief;6;Van het toestandsaspect BAB-Scheur is de "
                   "karakterisering 2 door 'E' niet correct ingevuld  !"}},
-        CodeCase{"BabSecondClockWithoutFirst", "valid_a.JAK", 6, {{"ZZK", ""}},
+        VariantCase{"BabSecondClockWithoutFirst", "valid_a.JAK", 6, {{"ZZK", ""}},
                  {"Fout;Informatief-EN13508;6;Van het toestandsaspect BAB-Scheur is de klokwaarde "
                   "door '  -3 ' niet correct ingevuld  !"}},
         // Under another method than "B" the clock positions of BAB may both be blank.
-        CodeCase{"BabClockEmpty", "valid_a.JAK", 6, {{"ZZK", ""}, {"ZZL", ""}}, {}},
-        CodeCase{"BajCharacterisation1", "valid_a.JAK", 7, {{"ZZG", "D"}},
+        VariantCase{"BabClockEmpty", "valid_a.JAK", 6, {{"ZZK", ""}, {"ZZL", ""}}, {}},
+        VariantCase{"BajCharacterisation1", "valid_a.JAK", 7, {{"ZZG", "D"}},
                  {"Fout;NEN3399-Verplicht;7;Van het toestandsaspect BAJ-Verplaatste verbinding is "
                   "de karakterisering 1 door 'D' niet correct ingevuld  !"}},
-        CodeCase{"BajOutsideEveryBand", "valid_a.JAK", 7, {{"ZZI", "-5"}},
+        VariantCase{"BajOutsideEveryBand", "valid_a.JAK", 7, {{"ZZI", "-5"}},
                  {"Fout;NEN3399-Verplicht;7;Van het toestandsaspect BAJ-Verplaatste verbinding de "
                   "bandbreedte door '-5-' niet correct ingevuld  !"}},
-        CodeCase{"BajAxial", "valid_a.JAK", 7, {{"ZZG", "A"}}, {}},
-        CodeCase{"BajAxialWithoutQuantification1", "valid_a.JAK", 7, {{"ZZG", "A"}, {"ZZI", ""}, {"ZZJ", "5"}},
+        VariantCase{"BajAxial", "valid_a.JAK", 7, {{"ZZG", "A"}}, {}},
+        VariantCase{"BajAxialWithoutQuantification1", "valid_a.JAK", 7, {{"ZZG", "A"}, {"ZZI", ""}, {"ZZJ", "5"}},
                  {"Fout;ZOVJAK-Informatief;7;Van het toestandsaspect BAJ-Verplaatste verbinding is "
                   "de karakterisering 2 ten onrechte ingevuld  !",
                   "Fout;ZOVJAK-Informatief;7;Van het toestandsaspect BAJ-Verplaatste verbinding is "
                   "de kwantifisering 1 door '' niet numeriek  !"}},
-        CodeCase{"BcaZeroQuantification", "valid_a.JAK", 8, {{"ZZI", "0"}},
+        VariantCase{"BcaZeroQuantification", "valid_a.JAK", 8, {{"ZZI", "0"}},
                  {"Fout;NEN3399-Informatief;8;Van het toestandsaspect BCA-Aansluiting is de "
                   "kwantificering 1 door '0' niet correct ingevuld  !"}},
-        CodeCase{"BcaNothingCodedButQuantified", "valid_a.JAK", 8, {{"ZZG", ""}, {"ZZH", ""}},
+        VariantCase{"BcaNothingCodedButQuantified", "valid_a.JAK", 8, {{"ZZG", ""}, {"ZZH", ""}},
                  {"Fout;NEN3399;8;Van het toestandsaspect BCA-Aansluiting is de "
                   "Karakteriseringen, Kwantificeringen of Klokwaarden niet correct ingevuld  !"}}),
     CaseName);
 
 // valid_b.JAK line 19: a CEA observation of manhole PUT-001, quantification 1 "VID-010".
 INSTANTIATE_TEST_SUITE_P(
-    CCodes, Versie21CodeBlockTest,
+    CCodes, Versie21VariantTest,
     ::testing::Values(
-        CodeCase{"CeaWithoutPackage", "valid_b.JAK", 19, {{"ZZI", ""}},
+        VariantCase{"CeaWithoutPackage", "valid_b.JAK", 19, {{"ZZI", ""}},
                  {"Fout;ZOVJAK-Informatief;19;Van het toestandsaspect CEA-Videopakketreferentie "
                   "is de kwantificering 1 niet ingevuld  !"}},
-        CodeCase{"CedListed", "valid_b.JAK", 19, {{"ZZF", "CED"}, {"ZZG", "AB"}}, {}},
-        CodeCase{"CedNotListed", "valid_b.JAK", 19, {{"ZZF", "CED"}, {"ZZG", "XY1"}},
+        VariantCase{"CedListed", "valid_b.JAK", 19, {{"ZZF", "CED"}, {"ZZG", "AB"}}, {}},
+        VariantCase{"CedNotListed", "valid_b.JAK", 19, {{"ZZF", "CED"}, {"ZZG", "XY1"}},
                  {"Kritieke fout;ZOVJAK-Informatief;19;De code 'XY1' Van het toestandsaspect  "
                   "CED-Materiaal van de put komt niet in de codelijst voor !"}},
-        CodeCase{"CedNewCodeWithoutRemark", "valid_b.JAK", 19, {{"ZZF", "CED"}, {"ZZG", "Z"}},
+        VariantCase{"CedNewCodeWithoutRemark", "valid_b.JAK", 19, {{"ZZF", "CED"}, {"ZZG", "Z"}},
                  {"Kritieke fout;ZOVJAK-Verplicht;19;Er wordt voor veld CED een nieuwe code "
                   "opgegeven, deze wordt echter niet in Opmerkingenveld omschreven !"}},
-        CodeCase{"CefNotNumeric", "valid_b.JAK", 19, {{"ZZF", "CEF"}},
+        VariantCase{"CefNotNumeric", "valid_b.JAK", 19, {{"ZZF", "CEF"}},
                  {"Fout;ZOVJAK-Informatief;19;Van het toestandsaspect CEF-lengte putdeel is de "
                   "kwantificering 1 door 'VID-010' niet numeriek  !"}},
-        CodeCase{"CegCharacterisation1", "valid_b.JAK", 19, {{"ZZF", "CEG"}, {"ZZG", "D"}},
+        VariantCase{"CegCharacterisation1", "valid_b.JAK", 19, {{"ZZF", "CEG"}, {"ZZG", "D"}},
                  {"Fout;ZOVJAK-Informatief;19;Van het toestandsaspect CEG-Neerslag is de "
                   "karakterisering 1 door 'D' niet correct ingevuld  !"}}),
     CaseName);
@@ -146,29 +121,29 @@ INSTANTIATE_TEST_SUITE_P(
 // and DBG each reach their own block: a characterisation that the DAM or DBF block before them
 // would reject draws no line.
 INSTANTIATE_TEST_SUITE_P(
-    DCodes, Versie21CodeBlockTest,
+    DCodes, Versie21VariantTest,
     ::testing::Values(
-        CodeCase{"DaaCharacterisation1", "valid_b.JAK", 20, {{"ZZG", "C"}},
+        VariantCase{"DaaCharacterisation1", "valid_b.JAK", 20, {{"ZZG", "C"}},
                  {"Fout;Informatief-EN13508;20;Van het toestandsaspect DAA-Deformatie is de "
                   "karakterisering 1 door 'C' niet correct ingevuld  !"}},
-        CodeCase{"DaaNegativeQuantification", "valid_b.JAK", 20, {{"ZZI", "-3"}},
+        VariantCase{"DaaNegativeQuantification", "valid_b.JAK", 20, {{"ZZI", "-3"}},
                  {"Fout;Informatief-EN13508;20;Van het toestandsaspect DAA-Deformatie is de "
                   "kwantificering 1 door '-3' niet correct ingevuld  !"}},
-        CodeCase{"DanClockThirteen", "valid_b.JAK", 21, {{"ZZK", "13"}},
+        VariantCase{"DanClockThirteen", "valid_b.JAK", 21, {{"ZZK", "13"}},
                  {"Fout;Informatief-EN13508;21;Van het toestandsaspect DAN-Poreuze wand is de "
                   "klokwaarde door '13-  ' niet correct ingevuld  !"}},
-        CodeCase{"DanOtherMethod", "valid_a.JAK", 9, {{"ZZK", "13"}},
+        VariantCase{"DanOtherMethod", "valid_a.JAK", 9, {{"ZZK", "13"}},
                  {"Fout;Informatief-EN13508;9;Van het toestandsaspect DAN-Poreuze wand is de "
                   "klokwaarde door '13-1 ' niet correct ingevuld  !"}},
-        CodeCase{"DanCharacterisationNotChecked", "valid_b.JAK", 21, {{"ZZG", "Q"}}, {}},
+        VariantCase{"DanCharacterisationNotChecked", "valid_b.JAK", 21, {{"ZZG", "Q"}}, {}},
         // DDA's dispatch row follows the clock row of DCO, whose number is higher.
-        CodeCase{"DdaClockThirteen", "valid_b.JAK", 21, {{"ZZF", "DDA"}, {"ZZK", "13"}},
+        VariantCase{"DdaClockThirteen", "valid_b.JAK", 21, {{"ZZF", "DDA"}, {"ZZK", "13"}},
                  {"Fout;Informatief-EN13508;21;Van het toestandsaspect DDA-Algemene foto is de "
                   "klokwaarde door '13-  ' niet correct ingevuld  !"}},
-        CodeCase{"DbgClockFifteen", "valid_b.JAK", 22, {{"ZZK", "15"}},
+        VariantCase{"DbgClockFifteen", "valid_b.JAK", 22, {{"ZZK", "15"}},
                  {"Fout;Informatief;22;Van het toestandsaspect BDG-Exfiltratie is de klokwaarde "
                   "door '15-  ' niet correct ingevuld  !"}},
-        CodeCase{"DbgCharacterisationNotChecked", "valid_b.JAK", 22, {{"ZZG", "Q"}}, {}}),
+        VariantCase{"DbgCharacterisationNotChecked", "valid_b.JAK", 22, {{"ZZG", "Q"}}, {}}),
     CaseName);
 
 // clang-format on

@@ -1,6 +1,9 @@
 #pragma once
 // Helpers of the version 2.1 end-to-end tests: the valid fixtures, variants of them with
 // fields of one line changed, and the findings section of a LOG.
+#include <gtest/gtest.h>
+
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -72,6 +75,25 @@ inline std::vector<std::string> ValidatiesSection(const std::string& log) {
         start = stop + 2;
     }
     return lines;
+}
+
+// One variant: fields of one line of a valid fixture changed, and the exact lines the findings
+// section must then hold (empty: the run counts nothing in phase 1).
+struct VariantCase {
+    const char* name;
+    const char* fixture;
+    int line;
+    std::vector<FieldChange> changes;
+    std::vector<std::string> findings;
+};
+
+// gtest prints a failing case by its name.
+inline void PrintTo(const VariantCase& c, std::ostream* os) { *os << c.name; }
+
+class Versie21VariantTest : public ::testing::TestWithParam<VariantCase> {};
+
+inline std::string CaseName(const ::testing::TestParamInfo<VariantCase>& info) {
+    return info.param.name;
 }
 
 }  // namespace zovjak::test

@@ -13,19 +13,6 @@
 namespace zovjak::test {
 namespace {
 
-struct VariantCase {
-    const char* name;
-    const char* fixture;
-    int line;
-    std::vector<FieldChange> changes;
-    std::vector<std::string> findings;  // empty: the run counts nothing in phase 1
-};
-
-// gtest prints a failing case by its name.
-void PrintTo(const VariantCase& c, std::ostream* os) { *os << c.name; }
-
-class Versie21VariantTest : public ::testing::TestWithParam<VariantCase> {};
-
 TEST_P(Versie21VariantTest, WritesExactlyItsFindings) {
     const VariantCase& c = GetParam();
     HeadlessResult result = RunHeadless(Variant(c.fixture, c.line, c.changes), c.fixture);
@@ -35,8 +22,6 @@ TEST_P(Versie21VariantTest, WritesExactlyItsFindings) {
     EXPECT_EQ(ValidatiesSection(result.log), expected);
     EXPECT_EQ(LogInvariantProblems(result.log), "");
 }
-
-std::string CaseName(const ::testing::TestParamInfo<VariantCase>& info) { return info.param.name; }
 
 // The case tables keep one case per entry, its changes on the first line.
 // clang-format off
