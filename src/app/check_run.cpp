@@ -165,7 +165,10 @@ CheckRun::Outcome CheckRun::CheckFile(LineReader& input, LogFile& log) {
         return Outcome::kDone;
     }
 
-    r.gcZovJakVersie = std::string(Trim(std::string_view(line1).substr(6, 15)));
+    // Characters 7 to 21, fewer (or none) when line 1 is shorter.
+    const std::string_view versionField =
+        line1.size() > 6 ? std::string_view(line1).substr(6, 15) : std::string_view();
+    r.gcZovJakVersie = std::string(Trim(versionField));
     if (r.gcZovJakVersie == kVersie20) {
         expected = 257;
         s_.layout.VulVeldIndeling(kVersie20);

@@ -83,6 +83,16 @@ INSTANTIATE_TEST_SUITE_P(
                  "LOG-bestand :;unknown_version_JAK.LOG\n"
                  "\n" +
                      Trailer("zovjak2.1", "unknown_version.JAK", 0, 1)},
+        StopCase{"alge_tag_only.JAK",
+                 "Stichting PEMOLT;ZOVJAK 2.x CONTROLE;Versie 2.7\n"
+                 "\n"
+                 "Datum :;12/17/26;Tijd :;10:11:12\n"
+                 "Kritieke fout;ZOVJAK-Verplicht;1;Er is een onbekend ZOVJAK versie '' vermeld !\n"
+                 "ZOVJAK versie :;\n"
+                 "ZOVJAK bestand :;alge_tag_only.JAK\n"
+                 "LOG-bestand :;alge_tag_only_JAK.LOG\n"
+                 "\n" +
+                     Trailer("", "alge_tag_only.JAK", 0, 1)},
         StopCase{"version20_named.JAK",
                  Header("ZOVJAK2.0", "version20_named.JAK") + "\n" + kNotice +
                      "\n"

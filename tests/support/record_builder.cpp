@@ -30,7 +30,10 @@ void Place(const LayoutTable& layout, const std::string& type, std::string& line
            const char* field, const std::string& value) {
     for (const clRowFields& row : layout.gcolRowFields()) {
         if (row.clRecordType == type && row.clField == field) {
-            std::string cell = value.substr(0, static_cast<size_t>(row.clLength));
+            if (value.size() > static_cast<size_t>(row.clLength)) {
+                throw std::invalid_argument(std::string("value too long for field ") + field);
+            }
+            std::string cell = value;
             cell.resize(static_cast<size_t>(row.clLength), ' ');
             line.replace(static_cast<size_t>(row.clStartPos - 1), cell.size(), cell);
             return;

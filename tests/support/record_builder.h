@@ -10,7 +10,7 @@ namespace zovjak::test {
 using Fields = std::initializer_list<std::pair<const char*, std::string>>;
 
 // version "ZOVJAK2.0" or "ZOVJAK2.1"; tag "*ALGE", "*PUT", "*RIOO", "*WAAR", "*MPUT" or "*MRIO".
-// A field value longer than its field is cut; an unknown field ID throws.
+// A value longer than its field, or an unknown field ID, throws: a fixture never loses text.
 std::string BuildLine(const std::string& version, const std::string& tag, Fields fields);
 
 // Returns a copy of `line` with one field replaced (padded with blanks or cut to its width).

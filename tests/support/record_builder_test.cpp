@@ -21,6 +21,7 @@ TEST(RecordBuilderTest, PlacesTagSeparatorsAndFields) {
     EXPECT_EQ(mrio.substr(17, 2), "R1");
     EXPECT_EQ(WithField("ZOVJAK2.0", "*WAAR", waar, "ZZF", "X").substr(51, 3), "X  ");
     EXPECT_THROW(BuildLine("ZOVJAK2.0", "*MPUT", {}), std::invalid_argument);
+    EXPECT_THROW(BuildLine("ZOVJAK2.1", "*PUT", {{"CAL", "ABC"}}), std::invalid_argument);
 }
 
 }  // namespace
