@@ -17,6 +17,8 @@
 namespace zovjak::bench {
 namespace {
 
+using test::SplitCrlf;
+
 std::string GenerateText(const GeneratorOptions& options, GeneratorStats* stats = nullptr) {
     std::ostringstream out;
     GeneratorStats s = Generate(options, out);
@@ -24,21 +26,10 @@ std::string GenerateText(const GeneratorOptions& options, GeneratorStats* stats 
     return out.str();
 }
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find("\r\n", start);
-        lines.push_back(text.substr(start, end - start));
-        start = end + 2;
-    }
-    return lines;
-}
-
 // Every finding line of a LOG: "Fout" and "Kritieke fout" lines.
 std::vector<std::string> Findings(const std::string& log) {
     std::vector<std::string> findings;
-    for (const std::string& line : Lines(log)) {
+    for (const std::string& line : SplitCrlf(log)) {
         if (line.rfind("Fout;", 0) == 0 || line.rfind("Kritieke fout;", 0) == 0) {
             findings.push_back(line);
         }
@@ -107,7 +98,7 @@ TEST(GeneratorTest, SpreadsObservationsOverEveryCodeOfTheMethodSet) {
             auto zzg = layout.Where("*WAAR", "ZZG");
             std::set<std::string> seen;
             int spanStarts = 0, axial = 0;
-            for (const std::string& line : Lines(GenerateText(options))) {
+            for (const std::string& line : SplitCrlf(GenerateText(options))) {
                 if (line.rfind("*WAAR", 0) != 0) continue;
                 std::string code = line.substr(zzf.start - 1, 3);
                 seen.insert(code);
@@ -148,7 +139,7 @@ TEST(GeneratorTest, WritesExactlyTheLinesAsked) {
             options.lines = n;
             GeneratorStats stats;
             std::string text = GenerateText(options, &stats);
-            EXPECT_EQ(n, static_cast<int64_t>(Lines(text).size())) << ExtensionOf(kind) << n;
+            EXPECT_EQ(n, static_cast<int64_t>(SplitCrlf(text).size())) << ExtensionOf(kind) << n;
             EXPECT_EQ(n, stats.lines);
             EXPECT_EQ(static_cast<int64_t>(text.size()), stats.bytes);
         }

@@ -45,15 +45,7 @@ inline const std::string kGeenFouten =
 
 // The lines of a fixture of this folder, without their CR LF.
 inline std::vector<std::string> FixtureLines(const std::string& name) {
-    std::string text = ReadFixture("versie20/" + name);
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find("\r\n", start);
-        lines.push_back(text.substr(start, end - start));
-        start = end + 2;
-    }
-    return lines;
+    return SplitCrlf(ReadFixture("versie20/" + name));
 }
 
 // One change of a variant: field `field` of line `line` (1-based) gets `value`; an empty field

@@ -22,16 +22,7 @@ inline const std::string kGeenFouten =
 
 // The lines of a fixture under versie21/, without their CR LF.
 inline std::vector<std::string> FixtureLines(const std::string& name) {
-    std::string text = ReadFixture("versie21/" + name);
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find("\r\n", start);
-        if (end == std::string::npos) end = text.size();
-        lines.push_back(text.substr(start, end - start));
-        start = end + 2;
-    }
-    return lines;
+    return SplitCrlf(ReadFixture("versie21/" + name));
 }
 
 // The tag that the record builder takes for a line: "*PUT|" is a manhole line.

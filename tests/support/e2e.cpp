@@ -95,6 +95,18 @@ std::string LogInvariantProblems(const std::string& log) {
     return problems;
 }
 
+std::vector<std::string> SplitCrlf(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find("\r\n", start);
+        if (end == std::string::npos) end = text.size();
+        lines.push_back(text.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
+}
+
 std::string Crlf(const std::string& lines) {
     std::string out;
     for (char c : lines) {

@@ -2,6 +2,7 @@
 // End-to-end support: runs zovjak-headless on an input file in a scratch folder, with the
 // clock fixed and relative paths, and hands back the LOG exactly as written.
 #include <string>
+#include <vector>
 
 namespace zovjak::test {
 
@@ -27,6 +28,9 @@ std::string LogNameFor(const std::string& inputName);
 // Checks every LOG invariant: every line ends in CR LF, and the number of "Fout" and
 // "Kritieke fout" lines equals "Aantal fouten". Returns an empty text when all hold.
 std::string LogInvariantProblems(const std::string& log);
+
+// The lines of a text whose lines end in CR LF, without their line ends.
+std::vector<std::string> SplitCrlf(const std::string& text);
 
 // Text with CR LF line ends from lines joined by "\n" (for readable expected LOGs in code).
 std::string Crlf(const std::string& lines);
