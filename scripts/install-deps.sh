@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need (run as root on Debian 12).
 set -euo pipefail
-packages=(build-essential cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev
+packages=(build-essential cmake ninja-build libgtest-dev libgmock-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev)
 missing=()
 for p in "${packages[@]}"; do
