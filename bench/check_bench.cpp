@@ -33,24 +33,6 @@ namespace {
 using namespace zovjak;
 using namespace zovjak::bench;
 
-class BenchView : public NullRunView {
-  public:
-    BenchView(std::string input, std::string log)
-        : input_(std::move(input)), log_(std::move(log)) {}
-    std::string InspectieBestand() override { return input_; }
-    std::string LogPad() override { return log_; }
-    void ShowMessage(std::string_view text) override { std::cerr << text << '\n'; }
-
-  private:
-    std::string input_;
-    std::string log_;
-};
-
-class NoViewer : public ILogViewer {
-  public:
-    bool Open(const std::string&) override { return true; }
-};
-
 // The child: one check run, as the start button runs it, on a fixed clock. Prints the wall
 // time in seconds, the lines checked and the errors found.
 int Child(const std::string& input, const std::string& log, const std::string& extension) {
@@ -60,8 +42,8 @@ int Child(const std::string& input, const std::string& log, const std::string& e
     moment.tm_mday = 17;
     moment.tm_hour = 10;
     FixedClock clock(moment);
-    NoViewer viewer;
-    BenchView view(input, log);
+    NoLogViewer viewer;
+    CommandLineView view(input, log);
     ProgramState state;
     state.run.gcExtensie = extension;
     auto start = std::chrono::steady_clock::now();

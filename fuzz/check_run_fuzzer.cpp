@@ -15,18 +15,6 @@ namespace {
 
 using namespace zovjak;
 
-class FuzzView : public NullRunView {
-public:
-    std::string input, log;
-    std::string InspectieBestand() override { return input; }
-    std::string LogPad() override { return log; }
-};
-
-class NoViewer : public ILogViewer {
-public:
-    bool Open(const std::string&) override { return true; }
-};
-
 std::string ScratchPrefix() {
     const char* dir = std::getenv("TMPDIR");
     return std::string(dir != nullptr ? dir : "/tmp") + "/zovjak-fuzz-" + std::to_string(getpid());
@@ -42,9 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     moment.tm_mon = 11;
     moment.tm_mday = 17;
     FixedClock clock(moment);
-    NoViewer viewer;
-    FuzzView view;
-    view.log = prefix + ".LOG";
+    NoLogViewer viewer;
+    CommandLineView view("", prefix + ".LOG");
     for (const char* ext : {"JAK", "JKW", "ZOV", "INS"}) {
         view.input = prefix + "." + ext;
         if (FILE* f = std::fopen(view.input.c_str(), "wb")) {

@@ -17,42 +17,10 @@
 #include "app/clock.h"
 #include "app/file_choice.h"
 #include "app/program_state.h"
-#include "app/text.h"
 
 namespace {
 
 using namespace zovjak;
-
-class HeadlessView : public IRunView {
-public:
-    HeadlessView(std::string input, std::string log)
-        : input_(std::move(input)), log_(std::move(log)) {}
-    std::string InspectieBestand() override { return input_; }
-    std::string LogPad() override { return log_; }
-    void SetControlsEnabled(bool) override {}
-    void SetStatus(std::string_view text) override { status_ = text; }
-    void SetRows(int64_t rows) override { rows_ = Concat(rows); }
-    void SetErrors(int64_t errors) override { errors_ = Concat(errors); }
-    void Refresh() override {}
-    void ProcessEvents() override {}
-    void ShowCritical(std::string_view text, std::string_view title) override {
-        std::cerr << title << ": " << text << '\n';
-    }
-    void ShowMessage(std::string_view text) override { std::cerr << text << '\n'; }
-
-    std::string status_ = "< ? >";
-    std::string rows_ = "0";
-    std::string errors_ = "0";
-
-private:
-    std::string input_;
-    std::string log_;
-};
-
-class NoViewer : public ILogViewer {
-public:
-    bool Open(const std::string&) override { return true; }
-};
 
 int DumpLayout(const std::string& version) {
     LayoutTable layout;
@@ -105,9 +73,9 @@ int main(int argc, char** argv) {
     // The extension as the file dialog takes it from the chosen name.
     std::string input = argv[1];
     state.run.gcExtensie = ExtensionOf(input.substr(input.find_last_of('/') + 1));
-    HeadlessView view(argv[1], argv[2]);
-    NoViewer viewer;
+    CommandLineView view(argv[1], argv[2]);
+    NoLogViewer viewer;
     CheckRun(state, view, *clock, viewer).CmdStart_Click();
-    std::cout << view.status_ << '\n' << view.rows_ << '\n' << view.errors_ << '\n';
+    std::cout << view.status << '\n' << view.rows << '\n' << view.errors << '\n';
     return 0;
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace zovjak {
 
@@ -43,6 +44,27 @@ public:
     void ShowMessage(std::string_view) override {}
 };
 
+// A view for the command-line drivers: fixed paths in the read-outs, messages to stderr, the
+// read-outs' final texts kept.
+class CommandLineView : public NullRunView {
+public:
+    CommandLineView(std::string input, std::string log)
+        : input(std::move(input)), log(std::move(log)) {}
+    std::string InspectieBestand() override { return input; }
+    std::string LogPad() override { return log; }
+    void SetStatus(std::string_view text) override { status = text; }
+    void SetRows(int64_t rows) override { this->rows = rows; }
+    void SetErrors(int64_t errors) override { this->errors = errors; }
+    void ShowCritical(std::string_view text, std::string_view title) override;
+    void ShowMessage(std::string_view text) override;
+
+    std::string input;
+    std::string log;
+    std::string status = "< ? >";
+    int64_t rows = 0;
+    int64_t errors = 0;
+};
+
 struct ClockReading {
     std::string date;  // the platform's short date text
     std::string time;  // the platform's time-of-day text
@@ -60,6 +82,12 @@ public:
     virtual ~ILogViewer() = default;
     // Opens the LOG for the user without waiting; false when no viewer could be started.
     virtual bool Open(const std::string& path) = 0;
+};
+
+// A viewer that shows nothing: the command-line drivers leave the LOG where it is.
+class NoLogViewer : public ILogViewer {
+public:
+    bool Open(const std::string&) override { return true; }
 };
 
 }  // namespace zovjak
