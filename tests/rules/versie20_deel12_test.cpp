@@ -14,11 +14,13 @@
 #include "model/cl_validate.h"
 #include "rules/fill_procedures.h"
 #include "rules/rule_row.h"
+#include "rules/rule_table_walk.h"
 
 namespace zovjak {
 namespace {
 
-constexpr int32_t kEndOfWalk = 99999999;
+using table_walk::FindForward;
+using table_walk::kEndOfWalk;
 
 colValidate FirstTwoParts() {
     colValidate table;
@@ -167,15 +169,6 @@ TEST(Validatie20Deel12Test, NumbersAreUniqueAndRiseExceptAfterBae) {
     ASSERT_EQ(notRising, (std::vector<int64_t>{396}));
     EXPECT_EQ(t.Item(395).clNumber, 1007370);
     EXPECT_EQ(t.Item(396).clNumber, 1003800);
-}
-
-// Where the walk would continue from the row at `from` for `target`: the first row at or after
-// it that bears the number, or 0 when these rows hold none.
-int64_t FindForward(const colValidate& t, int64_t from, int32_t target) {
-    for (int64_t i = from; i <= t.Count(); ++i) {
-        if (t.Item(i).clNumber == target) return i;
-    }
-    return 0;
 }
 
 TEST(Validatie20Deel12Test, EveryGotoIsResolvedByTheWalk) {
