@@ -142,7 +142,7 @@ void CheckRun::CmdStart_Click() {
     s_.view = previousView;
 }
 
-CheckRun::Outcome CheckRun::CheckFile(LineReader& input, LogFile& log) {
+void CheckRun::CheckFile(LineReader& input, LogFile& log) {
     RunState& r = s_.run;
     Header();
 
@@ -153,16 +153,14 @@ CheckRun::Outcome CheckRun::CheckFile(LineReader& input, LogFile& log) {
     bool stop = false;
     int expected = 0;
     if (tag1 != "*ALGE") {
-        r.Schrijf(Concat("ZOVJAK versie :;", r.gcZovJakVersie));
-        r.Schrijf(Concat("ZOVJAK bestand :;", r.gcZovJak1File));
-        r.Schrijf(Concat("LOG-bestand :;", logPath_));
+        Labels();
         r.Schrijf("");
         r.Schrijf("");
         r.SchrijfFoutregel(Concat(kKritiek,
                                   "1;Op regel 1 komt NIET de algemene regel [*ALGE] voor !"));
         r.Schrijf("");
         Trailer();
-        return Outcome::kDone;
+        return;
     }
 
     // Characters 7 to 21, fewer (or none) when line 1 is shorter.
@@ -180,9 +178,7 @@ CheckRun::Outcome CheckRun::CheckFile(LineReader& input, LogFile& log) {
                                   r.gcZovJakVersie, "' vermeld !"));
         stop = true;
     }
-    r.Schrijf(Concat("ZOVJAK versie :;", r.gcZovJakVersie));
-    r.Schrijf(Concat("ZOVJAK bestand :;", r.gcZovJak1File));
-    r.Schrijf(Concat("LOG-bestand :;", logPath_));
+    Labels();
     r.Schrijf("");
     if (r.gcZovJakVersie == kVersie20) Kennisgeving20(r);
 
@@ -203,7 +199,7 @@ CheckRun::Outcome CheckRun::CheckFile(LineReader& input, LogFile& log) {
     }
     if (stop) {
         Trailer();
-        return Outcome::kDone;
+        return;
     }
 
     VulBijlageB(s_);
@@ -243,9 +239,9 @@ CheckRun::Outcome CheckRun::CheckFile(LineReader& input, LogFile& log) {
     if (input.failed()) {
         failure_ = Concat("Het ZOVJAK bestand '", r.gcZovJak1File,
                           "' kan niet verder worden gelezen: ", input.error());
-        return Outcome::kFailed;
+        return;
     }
-    if (log.failed()) return Outcome::kFailed;
+    if (log.failed()) return;
 
     if (r.gnAantalFouten == 0) {
         r.Schrijf(
@@ -286,10 +282,10 @@ CheckRun::Outcome CheckRun::CheckFile(LineReader& input, LogFile& log) {
     view_.Refresh();
 
     Trailer();
-    return Outcome::kDone;
+    return;
 }
 
-std::string CheckRun::AllowedTags() const {
+std::string_view CheckRun::AllowedTags() const {
     const RunState& r = s_.run;
     if (r.gcZovJakVersie == kVersie20) {
         if (r.gcExtensie == "ZOV" || r.gcExtensie == "INS") return ":*PUT:*RIOO:*WAAR:";
@@ -311,7 +307,7 @@ void CheckRun::CheckLine(std::string_view line) {
     }
 
     // A plain substring search: a piece of the list such as "UT:*R" is let through as well.
-    if (Trim(tag).empty() || AllowedTags().find(tag) == std::string::npos) {
+    if (Trim(tag).empty() || AllowedTags().find(tag) == std::string_view::npos) {
         r.SchrijfFoutregel(Concat(kKritiek, r.gnRegelNr, ";Er is een onbekend regeltype '", tag,
                                   "' geconstateerd !"));
         return;
@@ -359,9 +355,7 @@ void CheckRun::Header() {
     RunState& r = s_.run;
     ClockReading now = clock_.Now();
     r.nHuidigJaar = now.year;
-    r.Schrijf(Concat("Stichting PEMOLT;ZOVJAK 2.x CONTROLE;", r.gcProgrammaVersie));
-    r.Schrijf("");
-    r.Schrijf(Concat("Datum :;", now.date, ";Tijd :;", now.time));
+    TitleAndDate(now);
 }
 
 void CheckRun::Trailer() {
@@ -370,16 +364,28 @@ void CheckRun::Trailer() {
     r.Schrijf("");
     r.Schrijf("");
     ClockReading now = clock_.Now();
-    r.Schrijf(Concat("Stichting PEMOLT;ZOVJAK 2.x CONTROLE;", r.gcProgrammaVersie));
-    r.Schrijf("");
-    r.Schrijf(Concat("Datum :;", now.date, ";Tijd :;", now.time));
-    r.Schrijf(Concat("ZOVJAK versie :;", r.gcZovJakVersie));
-    r.Schrijf(Concat("ZOVJAK bestand :;", r.gcZovJak1File));
-    r.Schrijf(Concat("LOG-bestand :;", logPath_));
+    TitleAndDate(now);
+    Labels();
     r.Schrijf("");
     r.Schrijf(Concat("Aantal regels :;", r.gnRegelNr - 1));
     r.Schrijf(Concat("Aantal fouten :;", r.gnAantalFouten));
     r.Schrijf("");
+}
+
+// The title line, an empty line and the date and time line of the header and the trailer.
+void CheckRun::TitleAndDate(const ClockReading& now) {
+    RunState& r = s_.run;
+    r.Schrijf(Concat("Stichting PEMOLT;ZOVJAK 2.x CONTROLE;", r.gcProgrammaVersie));
+    r.Schrijf("");
+    r.Schrijf(Concat("Datum :;", now.date, ";Tijd :;", now.time));
+}
+
+// The label lines of the version, the inspection file and the LOG.
+void CheckRun::Labels() {
+    RunState& r = s_.run;
+    r.Schrijf(Concat("ZOVJAK versie :;", r.gcZovJakVersie));
+    r.Schrijf(Concat("ZOVJAK bestand :;", r.gcZovJak1File));
+    r.Schrijf(Concat("LOG-bestand :;", logPath_));
 }
 
 }  // namespace zovjak

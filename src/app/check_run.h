@@ -3,6 +3,7 @@
 // handed to the viewer. It reaches the window, the clock and the viewer only through the
 // interfaces of run_view.h, so it runs the same under the Qt program and in tests.
 #include <string>
+#include <string_view>
 
 #include "app/program_state.h"
 #include "app/run_view.h"
@@ -20,13 +21,14 @@ public:
     void CmdStart_Click();
 
 private:
-    enum class Outcome { kDone, kFailed };
-
-    Outcome CheckFile(class LineReader& input, class LogFile& log);
+    // Everything between opening and closing the files; a file problem is left in failure_.
+    void CheckFile(class LineReader& input, class LogFile& log);
     void CheckLine(std::string_view line);
     void Header();
     void Trailer();
-    std::string AllowedTags() const;
+    void TitleAndDate(const ClockReading& now);
+    void Labels();
+    std::string_view AllowedTags() const;
 
     ProgramState& s_;
     IRunView& view_;
