@@ -134,7 +134,7 @@ void CheckRun::CmdStart_Click() {
                                      "', maar kon niet worden geopend."));
         }
     } else {
-        view_.ShowMessage(failure_);
+        view_.ShowFailure(failure_);
     }
     view_.SetControlsEnabled(true);
     view_.SetStatus(failure_.empty() ? kGereed : kAfgebroken);

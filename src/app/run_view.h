@@ -24,8 +24,10 @@ public:
     // Let the window system handle pending events; called before every line.
     virtual void ProcessEvents() = 0;
     virtual void ShowCritical(std::string_view text, std::string_view title) = 0;
-    // An information message: a file of the run that could not be opened, read or written,
-    // or a LOG that no viewer could show.
+    // A warning: the run stopped because a file could not be opened, read or written, or
+    // because memory ran out.
+    virtual void ShowFailure(std::string_view text) = 0;
+    // An information message: a LOG that was written but that no viewer could show.
     virtual void ShowMessage(std::string_view text) = 0;
 };
 
@@ -41,6 +43,7 @@ public:
     void Refresh() override {}
     void ProcessEvents() override {}
     void ShowCritical(std::string_view, std::string_view) override {}
+    void ShowFailure(std::string_view) override {}
     void ShowMessage(std::string_view) override {}
 };
 
@@ -56,6 +59,7 @@ public:
     void SetRows(int64_t rows) override { this->rows = rows; }
     void SetErrors(int64_t errors) override { this->errors = errors; }
     void ShowCritical(std::string_view text, std::string_view title) override;
+    void ShowFailure(std::string_view text) override;
     void ShowMessage(std::string_view text) override;
 
     std::string input;

@@ -85,8 +85,8 @@ TEST(BadInputTest, UnusableFilesStopTheRunWithAMessage) {
         FakeClock clock;
         FakeViewer viewer;
         CheckRun(state, view, clock, viewer).CmdStart_Click();
-        ASSERT_EQ(view.messages.size(), 1u);
-        EXPECT_NE(view.messages[0].find(c.messagePart), std::string::npos) << view.messages[0];
+        ASSERT_EQ(view.failures.size(), 1u);
+        EXPECT_NE(view.failures[0].find(c.messagePart), std::string::npos) << view.failures[0];
         EXPECT_EQ(view.status, "< AFGEBROKEN >");
         EXPECT_TRUE(viewer.opened.empty());
         EXPECT_EQ(view.events.back(), "enable");

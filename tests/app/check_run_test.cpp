@@ -100,11 +100,11 @@ TEST_F(CheckRunTest, StopsWithAMessageWhenAFileCannotBeUsed) {
         Write(view.logPad, existingLog);
         view.inspectie = c.input;
         view.logPad = c.log;
-        view.messages.clear();
+        view.failures.clear();
         viewer.opened.clear();
         Run();
-        ASSERT_EQ(view.messages.size(), 1u);
-        EXPECT_NE(view.messages[0].find(c.reasonPart), std::string::npos) << view.messages[0];
+        ASSERT_EQ(view.failures.size(), 1u);
+        EXPECT_NE(view.failures[0].find(c.reasonPart), std::string::npos) << view.failures[0];
         EXPECT_EQ(view.status, "< AFGEBROKEN >");
         EXPECT_EQ(view.events.back(), "enable");
         EXPECT_TRUE(viewer.opened.empty());

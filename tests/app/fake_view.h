@@ -14,7 +14,8 @@ public:
     std::string status = "< ? >";
     int64_t rows = 0, errors = 0;
     std::vector<std::string> events;  // enable/disable, messages, in order
-    std::vector<std::string> messages;
+    std::vector<std::string> failures;  // the run's own failures (warnings)
+    std::vector<std::string> messages;  // information
 
     std::string InspectieBestand() override { return inspectie; }
     std::string LogPad() override { return logPad; }
@@ -28,6 +29,10 @@ public:
     void ProcessEvents() override {}
     void ShowCritical(std::string_view text, std::string_view title) override {
         events.push_back("critical " + std::string(title) + ": " + std::string(text));
+    }
+    void ShowFailure(std::string_view text) override {
+        failures.emplace_back(text);
+        events.push_back("failure");
     }
     void ShowMessage(std::string_view text) override {
         messages.emplace_back(text);

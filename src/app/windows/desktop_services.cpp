@@ -32,6 +32,7 @@ void QtMessageBoxes::Show(QWidget* parent, MessageIcon icon, const QString& titl
                           const QString& text) {
     QMessageBox::Icon boxIcon = QMessageBox::NoIcon;
     if (icon == MessageIcon::kInformation) boxIcon = QMessageBox::Information;
+    if (icon == MessageIcon::kWarning) boxIcon = QMessageBox::Warning;
     if (icon == MessageIcon::kCritical) boxIcon = QMessageBox::Critical;
     QMessageBox box(boxIcon, title, text, QMessageBox::Ok, parent);
     box.exec();

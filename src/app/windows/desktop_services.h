@@ -41,7 +41,7 @@ private:
     QString folder_;
 };
 
-enum class MessageIcon { kNone, kInformation, kCritical };
+enum class MessageIcon { kNone, kInformation, kWarning, kCritical };
 
 class IMessageBoxes {
 public:

@@ -245,6 +245,10 @@ void FrmMain::ShowCritical(std::string_view text, std::string_view title) {
     services_.messages.Show(this, MessageIcon::kCritical, FromBytes(title), FromBytes(text));
 }
 
+void FrmMain::ShowFailure(std::string_view text) {
+    services_.messages.Show(this, MessageIcon::kWarning, kAppTitle, FromBytes(text));
+}
+
 void FrmMain::ShowMessage(std::string_view text) {
     services_.messages.Show(this, MessageIcon::kInformation, kAppTitle, FromBytes(text));
 }

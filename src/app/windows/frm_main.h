@@ -62,6 +62,7 @@ public:
     void Refresh() override;
     void ProcessEvents() override;
     void ShowCritical(std::string_view text, std::string_view title) override;
+    void ShowFailure(std::string_view text) override;
     void ShowMessage(std::string_view text) override;
 
     // What the selection dialogs use.
