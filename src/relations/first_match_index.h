@@ -56,9 +56,9 @@ class FirstMatchIndex {
             removals_ = records.Removals();
         }
         while (indexed_ < count) {
-            ++indexed_;
-            keyOf_(records.Item(indexed_), buffer_);
-            first_.try_emplace(buffer_, indexed_);  // keeps the earlier record of a key
+            keyOf_(records.Item(indexed_ + 1), buffer_);
+            first_.try_emplace(buffer_, indexed_ + 1);  // keeps the earlier record of a key
+            ++indexed_;  // only once taken in, so a failed insert is tried again
         }
     }
 
