@@ -28,7 +28,7 @@ constexpr std::string_view kKritiek = "Kritieke fout;ZOVJAK-Verplicht;";
 constexpr std::string_view kRelatiesGoed =
     "Geen fouten;ZOVJAK-Verplicht;0;Er zijn GEEN fouten in de onderlinge relaties gevonden !";
 
-std::string RegelLengteFout(int64_t regel, size_t lengte, int verwacht) {
+std::string RegelLengteFout(int64_t regel, int64_t lengte, int verwacht) {
     return Concat(kKritiek, regel, ";De regellengte van ", lengte,
                   " posities is niet correct, deze dient ", verwacht, " posities te zijn !");
 }
@@ -77,10 +77,41 @@ bool SameFile(const std::string& a, const std::string& b) {
 }  // namespace
 
 void CheckRun::CmdStart_Click() {
-    RunState& r = s_.run;
     IRunView* previousView = s_.view;
     s_.view = &view_;
+    try {
+        Run();
+    } catch (const std::bad_alloc&) {
+        Stopped(true);
+    } catch (...) {
+        Stopped(false);
+    }
+    s_.view = previousView;
+}
 
+void CheckRun::Stopped(bool outOfMemory) noexcept {
+    const std::string_view reason = outOfMemory ? "onvoldoende geheugen" : "een onverwachte fout";
+    try {
+        view_.ShowFailure(Concat("De controle van '", s_.run.gcZovJak1File, "' is afgebroken: ",
+                                 reason, "."));
+    } catch (...) {
+        // Not even the message could be made: a fixed text, which needs no memory of ours.
+        try {
+            view_.ShowFailure(outOfMemory ? "De controle is afgebroken: onvoldoende geheugen."
+                                          : "De controle is afgebroken: een onverwachte fout.");
+        } catch (...) {
+        }
+    }
+    try {
+        view_.SetControlsEnabled(true);
+        view_.SetStatus(kAfgebroken);
+        view_.Refresh();
+    } catch (...) {
+    }
+}
+
+void CheckRun::Run() {
+    RunState& r = s_.run;
     view_.SetControlsEnabled(false);
     view_.SetStatus(kFase1);
     view_.Refresh();
@@ -89,7 +120,6 @@ void CheckRun::CmdStart_Click() {
     if (view_.InspectieBestand() == kOnbekend) {
         view_.ShowCritical("U heeft nog geen ZOVJAK bestand geselecteerd !", "Foutmelding");
         view_.SetControlsEnabled(true);
-        s_.view = previousView;
         return;
     }
     view_.Refresh();
@@ -101,7 +131,7 @@ void CheckRun::CmdStart_Click() {
     // The inspection file is opened and read before the LOG, so a run on a file that cannot
     // be read leaves an existing LOG untouched; a LOG path naming the inspection file itself
     // is refused before anything is written.
-    LineReader input;
+    LineReader input(limits_);
     LogFile log;
     if (!input.Open(r.gcZovJak1File)) {
         failure_ = Concat("Het ZOVJAK bestand '", r.gcZovJak1File,
@@ -112,18 +142,29 @@ void CheckRun::CmdStart_Click() {
     } else if (!log.Open(logPath_)) {
         failure_ = Concat("Het LOG-bestand '", logPath_, "' ", log.error(), ".");
     } else {
+        // Every LOG writer reaches the LOG through the run state while this run lasts, and
+        // not a moment longer, however the run ends.
+        struct LogHandle {
+            RunState& r;
+            ~LogHandle() { r.giLogBestand = nullptr; }
+        } handle{r};
         r.giLogBestand = &log;
         try {
             CheckFile(input, log);
         } catch (const std::bad_alloc&) {
-            // Out of memory (a table being filled, a huge line): the run stops, the program
-            // goes on. A table whose filling failed is not marked filled.
+            // Out of memory (a table being filled, a huge number of records): the run stops
+            // and the LOG keeps what was written so far. A table whose filling failed is not
+            // marked filled.
             failure_ = Concat("De controle van '", r.gcZovJak1File,
                               "' is afgebroken: onvoldoende geheugen.");
         }
         r.giLogBestand = nullptr;
         if (!log.Close() && failure_.empty()) {
             failure_ = Concat("Het LOG-bestand '", logPath_, "' ", log.error(), ".");
+        }
+        if (input.failed() && failure_.empty()) {
+            failure_ = Concat("Het ZOVJAK bestand '", r.gcZovJak1File,
+                              "' kan niet verder worden gelezen: ", input.error());
         }
     }
     input.Close();
@@ -139,7 +180,6 @@ void CheckRun::CmdStart_Click() {
     view_.SetControlsEnabled(true);
     view_.SetStatus(failure_.empty() ? kGereed : kAfgebroken);
     view_.Refresh();
-    s_.view = previousView;
 }
 
 void CheckRun::CheckFile(LineReader& input, LogFile& log) {
@@ -147,7 +187,10 @@ void CheckRun::CheckFile(LineReader& input, LogFile& log) {
     Header();
 
     r.gnRegelNr = 1;
-    const std::string line1(input.ReadLine());
+    const Line first = input.ReadLine();
+    // A run that cannot read its file goes no further; the run reports it.
+    if (input.failed()) return;
+    const std::string line1(first.head);
     const std::string_view tag1 = std::string_view(line1).substr(0, 5);
 
     bool stop = false;
@@ -204,9 +247,9 @@ void CheckRun::CheckFile(LineReader& input, LogFile& log) {
 
     VulBijlageB(s_);
     r.gcInspectieMethode = std::string(s_.layout.GeefVeldWaarde("*ALGE", line1, "ABE"));
-    if (line1.size() != static_cast<size_t>(expected)) {
+    if (first.length != expected) {
         r.Schrijf("");
-        r.SchrijfFoutregel(RegelLengteFout(r.gnRegelNr, line1.size(), expected));
+        r.SchrijfFoutregel(RegelLengteFout(r.gnRegelNr, first.length, expected));
         r.Schrijf("");
     }
     r.Schrijf("Type fout;Criteria van;Regel;Omschrijving");
@@ -222,7 +265,7 @@ void CheckRun::CheckFile(LineReader& input, LogFile& log) {
             ControleValidatie21(s_, "*ALGE", line1);
         }
     }
-    if (int64_t p = s_.layout.ControleScheidingsteken(line1, "*ALGE"); p > 0) {
+    if (int64_t p = MisplacedPipe(line1, first.firstPipeBeyond, "*ALGE"); p > 0) {
         r.SchrijfFoutregel(ScheidingstekenFout(r.gnRegelNr, p));
     }
     ++r.gnRegelNr;
@@ -236,12 +279,7 @@ void CheckRun::CheckFile(LineReader& input, LogFile& log) {
         view_.Refresh();
         if (input.failed() || log.failed()) break;
     }
-    if (input.failed()) {
-        failure_ = Concat("Het ZOVJAK bestand '", r.gcZovJak1File,
-                          "' kan niet verder worden gelezen: ", input.error());
-        return;
-    }
-    if (log.failed()) return;
+    if (input.failed() || log.failed()) return;
 
     if (r.gnAantalFouten == 0) {
         r.Schrijf(
@@ -296,13 +334,22 @@ std::string_view CheckRun::AllowedTags() const {
     return "?????";
 }
 
-void CheckRun::CheckLine(std::string_view line) {
+// The first "|" out of place is looked for in the line's head by the layout; beyond the head,
+// far past the last position of every layout, any "|" is out of place.
+int64_t CheckRun::MisplacedPipe(std::string_view head, int64_t firstPipeBeyond,
+                                std::string_view recordType) const {
+    int64_t p = s_.layout.ControleScheidingsteken(head, recordType);
+    return p > 0 ? p : firstPipeBeyond;
+}
+
+void CheckRun::CheckLine(const Line& read) {
     RunState& r = s_.run;
+    const std::string_view line = read.head;
     std::string_view tag = line.substr(0, 5);
     if (tag == "*PUT|") tag = "*PUT";
 
     const bool meting = tag == "*MPUT" || tag == "*MRIO";
-    if (int64_t p = s_.layout.ControleScheidingsteken(line, meting ? "*MEET" : tag); p > 0) {
+    if (int64_t p = MisplacedPipe(line, read.firstPipeBeyond, meting ? "*MEET" : tag); p > 0) {
         r.SchrijfFoutregel(ScheidingstekenFout(r.gnRegelNr, p));
     }
 
@@ -315,8 +362,8 @@ void CheckRun::CheckLine(std::string_view line) {
 
     const bool versie20 = r.gcZovJakVersie == kVersie20;
     auto lengthTest = [&](int expected) {
-        if (line.size() != static_cast<size_t>(expected)) {
-            r.SchrijfFoutregel(RegelLengteFout(r.gnRegelNr, line.size(), expected));
+        if (read.length != expected) {
+            r.SchrijfFoutregel(RegelLengteFout(r.gnRegelNr, read.length, expected));
         }
     };
     if (tag == "*PUT") {

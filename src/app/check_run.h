@@ -4,7 +4,9 @@
 // interfaces of run_view.h, so it runs the same under the Qt program and in tests.
 #include <string>
 #include <string_view>
+#include <utility>
 
+#include "app/line_reader.h"
 #include "app/program_state.h"
 #include "app/run_view.h"
 
@@ -14,16 +16,26 @@ inline constexpr const char* kOnbekend = "<Onbekend>";
 
 class CheckRun {
 public:
-    CheckRun(ProgramState& state, IRunView& view, IClock& clock, ILogViewer& viewer)
-        : s_(state), view_(view), clock_(clock), viewer_(viewer) {}
+    // limits: how the inspection file is read; tests change them, the program does not.
+    CheckRun(ProgramState& state, IRunView& view, IClock& clock, ILogViewer& viewer,
+             LineReaderLimits limits = {})
+        : s_(state), view_(view), clock_(clock), viewer_(viewer), limits_(std::move(limits)) {}
 
-    // CmdStart_Click: runs to the end inside this one call.
+    // CmdStart_Click: runs to the end inside this one call. Nothing that fails in it ends the
+    // program: a run that cannot go on stops with a message and the controls come back.
     void CmdStart_Click();
 
 private:
+    void Run();
+    // Tells the user that the run stopped on something unforeseen (memory, as a rule) and
+    // gives the controls back; never throws.
+    void Stopped(bool outOfMemory) noexcept;
     // Everything between opening and closing the files; a file problem is left in failure_.
-    void CheckFile(class LineReader& input, class LogFile& log);
-    void CheckLine(std::string_view line);
+    void CheckFile(LineReader& input, class LogFile& log);
+    void CheckLine(const Line& line);
+    // Position of the first "|" of a line that stands where its record type has no separator.
+    int64_t MisplacedPipe(std::string_view head, int64_t firstPipeBeyond,
+                          std::string_view recordType) const;
     void Header();
     void Trailer();
     void TitleAndDate(const ClockReading& now);
@@ -34,6 +46,7 @@ private:
     IRunView& view_;
     IClock& clock_;
     ILogViewer& viewer_;
+    LineReaderLimits limits_;
     std::string logPath_;
     std::string failure_;
 };

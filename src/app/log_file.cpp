@@ -1,55 +1,98 @@
 #include "app/log_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 
 namespace zovjak {
 
 namespace {
+
 constexpr size_t kFlushAt = 1 << 20;
+constexpr const char* kCannotOpen = "kan niet worden geopend";
+constexpr const char* kCannotWrite = "kan niet worden geschreven";
+
+const char* KindOf(const struct stat& info) {
+    return S_ISDIR(info.st_mode) ? "het is een map" : "het is geen gewoon bestand";
 }
 
+}  // namespace
+
 LogFile::~LogFile() {
-    if (file_ != nullptr) std::fclose(file_);
+    if (fd_ >= 0) ::close(fd_);
 }
 
 bool LogFile::Open(const std::string& path) {
     error_.clear();
     buffer_.clear();
-    file_ = std::fopen(path.c_str(), "wb");
-    if (file_ == nullptr) {
-        Fail("kan niet worden geopend");
+    // Without O_TRUNC and non-blocking: a FIFO without a reader fails at once instead of
+    // waiting for one, and nothing is emptied before the file is known to be a regular one.
+    fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    if (fd_ < 0) {
+        const int error = errno;
+        struct stat info {};
+        if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+            Fail(kCannotOpen, KindOf(info));
+        } else {
+            Fail(kCannotOpen, error);
+        }
         return false;
     }
+    struct stat info {};
+    if (::fstat(fd_, &info) != 0) {
+        Fail(kCannotOpen, errno);
+    } else if (!S_ISREG(info.st_mode)) {
+        Fail(kCannotOpen, KindOf(info));
+    } else if (::ftruncate(fd_, 0) != 0) {
+        Fail(kCannotOpen, errno);
+    }
+    if (failed()) {
+        ::close(fd_);
+        fd_ = -1;
+        return false;
+    }
+    const int flags = ::fcntl(fd_, F_GETFL);
+    if (flags != -1) ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK);
     return true;
 }
 
 void LogFile::WriteLine(std::string_view line) {
-    if (file_ == nullptr || failed()) return;
+    if (fd_ < 0 || failed()) return;
     buffer_.append(line);
     buffer_.append("\r\n");
     if (buffer_.size() >= kFlushAt) Flush();
 }
 
 void LogFile::Flush() {
-    if (file_ == nullptr || failed() || buffer_.empty()) return;
-    if (std::fwrite(buffer_.data(), 1, buffer_.size(), file_) != buffer_.size()) {
-        Fail("kan niet worden geschreven");
+    if (fd_ < 0 || failed()) return;
+    size_t written = 0;
+    while (written < buffer_.size()) {
+        ssize_t n = ::write(fd_, buffer_.data() + written, buffer_.size() - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            Fail(kCannotWrite, n < 0 ? errno : ENOSPC);
+            break;
+        }
+        written += static_cast<size_t>(n);
     }
     buffer_.clear();
 }
 
 bool LogFile::Close() {
-    if (file_ == nullptr) return !failed();
+    if (fd_ < 0) return !failed();
     Flush();
-    if (!failed() && std::fflush(file_) != 0) Fail("kan niet worden geschreven");
-    if (std::fclose(file_) != 0 && !failed()) Fail("kan niet worden gesloten");
-    file_ = nullptr;
+    if (::close(fd_) != 0 && !failed()) Fail("kan niet worden gesloten", errno);
+    fd_ = -1;
     return !failed();
 }
 
-void LogFile::Fail(const char* what) {
-    error_ = std::string(what) + " (" + std::strerror(errno) + ")";
+void LogFile::Fail(const char* what, int error) { Fail(what, std::strerror(error)); }
+
+void LogFile::Fail(const char* what, const char* reason) {
+    error_ = std::string(what) + " (" + reason + ")";
 }
 
 }  // namespace zovjak

@@ -1,7 +1,6 @@
 #pragma once
 // The LOG: written in binary mode, one line per write, every line ending in CR LF. Bytes are
 // copied as they are. A failed open or write is remembered, so the run can stop and say why.
-#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -14,19 +13,22 @@ public:
     LogFile& operator=(const LogFile&) = delete;
     ~LogFile();
 
-    // Opens (creates or empties) the file; on failure returns false and sets error().
+    // Opens (creates or empties) a regular file; on failure returns false and sets error(). A
+    // path that names a folder, a FIFO, a device or a socket is refused before anything is
+    // written, and opening never waits.
     bool Open(const std::string& path);
     void WriteLine(std::string_view line);
-    // Flushes and closes; false when any write or the close failed.
+    // Writes what is buffered and closes; false when any write or the close failed.
     bool Close();
     bool failed() const { return !error_.empty(); }
     const std::string& error() const { return error_; }
 
 private:
     void Flush();
-    void Fail(const char* what);
+    void Fail(const char* what, int error);
+    void Fail(const char* what, const char* reason);
 
-    std::FILE* file_ = nullptr;
+    int fd_ = -1;
     std::string buffer_;
     std::string error_;
 };

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "app/check_run.h"
@@ -57,6 +58,58 @@ TEST(BadInputTest, FiftyMegabyteLineWithoutLineEnd) {
     EXPECT_EQ(LogInvariantProblems(result.log), "");
 }
 
+// Of a long line only a head is kept; the LOG must still be the one of the whole line: its
+// true length, a "|" out of place far beyond the head, the tag and every field as read.
+TEST(BadInputTest, LongLinesGiveTheLogOfTheWholeLine) {
+    const fs::path folder = fs::temp_directory_path() / "zovjak-long-lines";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    auto withTail = [](std::string line, size_t tail, size_t pipeAt) {
+        line.resize(line.size() + tail, 'x');
+        if (pipeAt > 0) line[pipeAt - 1] = '|';
+        return line;
+    };
+    const std::string put = BuildLine("ZOVJAK2.1", "*PUT", {{"CAA", "P1"}});
+    const std::string waar = BuildLine("ZOVJAK2.1", "*WAAR", {{"ZZF", "BAJ"}});
+    const std::string input = (folder / "lang.JAK").string();
+    std::ofstream(input, std::ios::binary)
+        << withTail(Alge21(), 100000, 80000) << "\r\n"
+        << withTail(put, 200000, 150001) << "\r\n"
+        << waar << "\r\n"
+        << withTail(waar, 70000, 0) << "\r\n"
+        << withTail("*XXXX", 100000, 99999) << "\r\n";
+
+    auto logOf = [&](LineReaderLimits limits) {
+        ProgramState state;
+        state.run.gcExtensie = "JAK";
+        FakeView view;
+        view.inspectie = input;
+        view.logPad = (folder / "lang_JAK.LOG").string();
+        FakeClock clock;
+        FakeViewer viewer;
+        CheckRun(state, view, clock, viewer, std::move(limits)).CmdStart_Click();
+        EXPECT_EQ(view.status, "< GEREED >");
+        std::ifstream in(view.logPad, std::ios::binary);
+        std::ostringstream log;
+        log << in.rdbuf();
+        return log.str();
+    };
+    const std::string log = logOf({});
+    EXPECT_EQ(log, logOf({.headBytes = std::numeric_limits<size_t>::max()}));
+    for (const char* line : {
+             "Kritieke fout;ZOVJAK-Verplicht;1;De regellengte van 100322 posities",
+             "Kritieke fout;ZOVJAK-Verplicht;1;Gebruik van het pipeline teken '|' op positie 80000,",
+             "Kritieke fout;ZOVJAK-Verplicht;2;Gebruik van het pipeline teken '|' op positie 150001,",
+             "Kritieke fout;ZOVJAK-Verplicht;2;De regellengte van 200498 posities",
+             "Kritieke fout;ZOVJAK-Verplicht;4;De regellengte van 70399 posities",
+             "Kritieke fout;ZOVJAK-Verplicht;5;Gebruik van het pipeline teken '|' op positie 99999,",
+         }) {
+        EXPECT_NE(log.find(line), std::string::npos) << line;
+    }
+    EXPECT_EQ(LogInvariantProblems(log), "");
+    fs::remove_all(folder);
+}
+
 TEST(BadInputTest, UnusableFilesStopTheRunWithAMessage) {
     fs::path folder = fs::temp_directory_path() / "zovjak-bad-files";
     fs::remove_all(folder);
@@ -73,7 +126,7 @@ TEST(BadInputTest, UnusableFilesStopTheRunWithAMessage) {
         {"LOG folder that cannot be written", input, "/proc/zovjak_ok_JAK.LOG", "kan niet"},
         {"LOG path is the inspection file", input, (folder / "." / "ok.JAK").string(),
          "is het ZOVJAK bestand zelf"},
-        {"LOG fails while being written", input, "/dev/full", "kan niet worden geschreven"},
+        {"device as LOG", input, "/dev/full", "het is geen gewoon bestand"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -3,11 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "app/fake_view.h"
+#include "support/child_process.h"
 
 namespace zovjak::test {
 namespace {
@@ -39,7 +47,22 @@ protected:
         out << in.rdbuf();
         return out.str();
     }
-    void Run() { CheckRun(state, view, clock, viewer).CmdStart_Click(); }
+    void Run(LineReaderLimits limits = {}) {
+        CheckRun(state, view, clock, viewer, std::move(limits)).CmdStart_Click();
+    }
+    // What differs from a run that stopped on a file problem with one warning naming `part`.
+    std::string StoppedProblems(const std::string& part) const {
+        std::string problems;
+        if (view.failures.size() != 1) {
+            problems += "warnings: " + std::to_string(view.failures.size()) + "; ";
+        } else if (view.failures[0].find(part) == std::string::npos) {
+            problems += "warning: " + view.failures[0] + "; ";
+        }
+        if (view.status != "< AFGEBROKEN >") problems += "status: " + view.status + "; ";
+        if (view.events.back() != "enable") problems += "controls not enabled; ";
+        if (!viewer.opened.empty()) problems += "LOG handed to the viewer; ";
+        return problems;
+    }
 
     fs::path folder;
     std::string input;
@@ -114,6 +137,93 @@ TEST_F(CheckRunTest, StopsWithAMessageWhenAFileCannotBeUsed) {
         view.logPad = (folder / "put_JAK.LOG").string();
     }
     EXPECT_EQ(Read(input), "*ALGE|ZOVJAK2.1\r\n");  // never overwritten
+}
+
+// A FIFO, a device or a folder is never read from or written to: the run stops at once with a
+// message, also when nothing is at the other end of a FIFO. Each case runs in a child process
+// with a time limit, so a run that would wait cannot hold up the tests.
+TEST_F(CheckRunTest, SpecialFilesNeverBlockTheRun) {
+    const std::string fifo = (folder / "pijp.JAK").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    struct Case {
+        std::string name, input, log, reasonPart;
+        bool readerOnFifo;
+    } cases[] = {
+        {"FIFO as inspection file", fifo, view.logPad, "het is geen gewoon bestand", false},
+        {"FIFO as LOG, nobody reading", input, fifo, "het is geen gewoon bestand", false},
+        {"FIFO as LOG, somebody reading", input, fifo, "het is geen gewoon bestand", true},
+        {"device as LOG", input, "/dev/null", "het is geen gewoon bestand", false},
+        {"folder as LOG", input, folder.string(), "het is een map", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int reader = c.readerOnFifo ? open(fifo.c_str(), O_RDONLY | O_NONBLOCK) : -1;
+        view.inspectie = c.input;
+        view.logPad = c.log;
+        test::ChildOutcome outcome = test::RunInChild(
+            [&] {
+                Run();
+                return StoppedProblems(c.reasonPart);
+            },
+            10);
+        if (reader >= 0) {
+            char byte;
+            EXPECT_EQ(read(reader, &byte, 1), 0) << "something was written to the FIFO";
+            close(reader);
+        }
+        EXPECT_FALSE(outcome.timedOut);
+        EXPECT_EQ(outcome.problems, "");
+    }
+}
+
+// A LOG that cannot be written any further in the middle of a run (a file-size limit here,
+// a full disk for a user) stops the run with a message.
+TEST_F(CheckRunTest, LogThatFailsInTheMiddleOfARunStopsIt) {
+    std::string lines = "*ALGE|ZOVJAK2.1\r\n";
+    for (int i = 0; i < 30000; ++i) lines += "*XXXX\r\n";  // a counted finding each
+    Write(input, lines);
+    test::ChildOutcome outcome = test::RunInChild(
+        [&] {
+            signal(SIGXFSZ, SIG_IGN);
+            rlimit limit{64 * 1024, 64 * 1024};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            Run();
+            std::string problems = StoppedProblems("kan niet worden geschreven");
+            if (view.rows >= 30000) problems += "the run did not stop; ";
+            return problems;
+        },
+        30);
+    EXPECT_FALSE(outcome.timedOut);
+    EXPECT_EQ(outcome.problems, "");
+}
+
+// A read that fails, on line 1 or further on, stops the run with a message; such a run never
+// ends "< GEREED >", whatever it found before.
+TEST_F(CheckRunTest, ReadFailureStopsTheRun) {
+    struct Case {
+        std::string name, content;
+        size_t failFrom;
+    } cases[] = {
+        {"line 1 without *ALGE", std::string(5000, 'x') + "\r\n", 4096},
+        {"line 1 of an unknown version", "*ALGE|ZOVJAK9.9" + std::string(5000, ' '), 4096},
+        {"in the line loop", "*ALGE|ZOVJAK2.1\r\n" + std::string(9000, 'y'), 8192},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Write(input, c.content);
+        view.failures.clear();
+        size_t readSoFar = 0;
+        Run({.blockBytes = 4096, .read = [&](int fd, void* into, size_t want) {
+                 if (readSoFar >= c.failFrom) {
+                     errno = EIO;
+                     return ssize_t{-1};
+                 }
+                 ssize_t n = ::read(fd, into, want);
+                 readSoFar += n > 0 ? static_cast<size_t>(n) : 0;
+                 return n;
+             }});
+        EXPECT_EQ(StoppedProblems("kan niet verder worden gelezen"), "");
+    }
 }
 
 }  // namespace
