@@ -8,9 +8,12 @@ bash scripts/install-deps.sh
 jobs=$(nproc)
 
 cmake -S . -B build-sanitize -G Ninja -DZOVJAK_GUI=OFF -DZOVJAK_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
-cmake --build build-sanitize -j "$jobs" --target zovjak_tests zovjak-headless
+cmake --build build-sanitize -j "$jobs" --target zovjak_tests zovjak-headless \
+  zovjak_allocation_tests
 # One process for the whole suite: starting a sanitized process per test costs more than the test.
 ./build-sanitize/zovjak_tests --gtest_brief=1
+# Of the runs whose memory runs out, the sparsest sample: each of them fills a rule table.
+./build-sanitize/zovjak_allocation_tests --gtest_brief=1 --gtest_filter='*WithRelationFindings'
 
 cmake -S . -B build -G Ninja
 cmake --build build -j "$jobs"

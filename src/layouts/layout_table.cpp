@@ -1,6 +1,7 @@
 #include "layouts/layout_table.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "layouts/layout_rows.h"
 
@@ -68,29 +69,28 @@ const LayoutTable::FieldPos* LayoutTable::FieldIndex::Find(std::string_view id) 
 
 void LayoutTable::VulVeldIndeling(std::string_view vVersie) {
     if (vVersie == "ZOVJAK2.0") {
-        if (!loaded20_) Load(kLayout20, kLayout20Count);
-        loaded20_ = true;
-        loaded21_ = false;
+        if (!loaded20_) Load(kLayout20, kLayout20Count, loaded20_);
     } else if (vVersie == "ZOVJAK2.1") {
-        if (!loaded21_) Load(kLayout21, kLayout21Count);
-        loaded21_ = true;
-        loaded20_ = false;
+        if (!loaded21_) Load(kLayout21, kLayout21Count, loaded21_);
     }
 }
 
-void LayoutTable::Load(const LayoutRow* rows, size_t count) {
-    rows_.Clear();
-    layouts_.clear();
+// The rows and their indexes are built aside and take the place of the other version's only
+// when complete: a load that fails half-way (memory exhausted) leaves the table whole, holding
+// the rows and the flag it had.
+void LayoutTable::Load(const LayoutRow* rows, size_t count, bool& loaded) {
+    colRowFields newRows;
+    std::vector<RecordLayout> newLayouts;
     for (size_t i = 0; i < count; ++i) {
         const LayoutRow& row = rows[i];
-        rows_.Add(clRowFields{row.clRecordType, row.clField, row.clStartPos, row.clLength});
+        newRows.Add(clRowFields{row.clRecordType, row.clField, row.clStartPos, row.clLength});
 
-        auto it = std::find_if(layouts_.begin(), layouts_.end(), [&](const RecordLayout& l) {
+        auto it = std::find_if(newLayouts.begin(), newLayouts.end(), [&](const RecordLayout& l) {
             return l.recordType == row.clRecordType;
         });
-        if (it == layouts_.end()) {
-            layouts_.push_back(RecordLayout{row.clRecordType, {}, {}});
-            it = layouts_.end() - 1;
+        if (it == newLayouts.end()) {
+            newLayouts.push_back(RecordLayout{row.clRecordType, {}, {}});
+            it = newLayouts.end() - 1;
         }
         // The first row of a (record type, field) pair is kept, as a walk in table order would
         // find it.
@@ -101,6 +101,11 @@ void LayoutTable::Load(const LayoutRow* rows, size_t count) {
             it->separatorAt[pos] = true;
         }
     }
+    rows_ = std::move(newRows);
+    layouts_ = std::move(newLayouts);
+    loaded20_ = false;
+    loaded21_ = false;
+    loaded = true;
 }
 
 const LayoutTable::RecordLayout* LayoutTable::Find(std::string_view recordType) const {

@@ -1,5 +1,7 @@
 #include "relations/bijlage_b.h"
 
+#include <utility>
+
 #include "app/program_state.h"
 
 namespace zovjak {
@@ -7,9 +9,9 @@ namespace zovjak {
 bool VulBijlageB(ProgramState& s) {
     BijlageBTable& t = s.bijlageB;
     if (t.bBijlageB) return true;
-    t.bBijlageB = true;
-    t.mcolBijlageB = colBijlageB();
-    colBijlageB& b = t.mcolBijlageB;
+    // Filled aside and published with the flag only when all 24 rows are in: a fill that
+    // fails half-way (memory exhausted) leaves the table unfilled, to be filled by a later run.
+    colBijlageB b;
     // clang-format off
     //     width  profile height   Ms classes 1-5        Vm classes 1-5        Pvc classes 1-5
     b.Add(  200,  " ",    200,    -1, -1, -1, -1, -1,    0,  5, 10, 15, 20,    0, 10, 20, 30, 50);
@@ -37,6 +39,8 @@ bool VulBijlageB(ProgramState& s) {
     b.Add(  900,  "/",   1350,    -1, -1, -1, -1, -1,    0,  5, 20, 30, 40,   -1, -1, -1, -1, -1);
     b.Add( 1000,  "/",   1500,    -1, -1, -1, -1, -1,    0,  5, 20, 30, 40,   -1, -1, -1, -1, -1);
     // clang-format on
+    t.mcolBijlageB = std::move(b);
+    t.bBijlageB = true;
     return true;
 }
 
