@@ -103,7 +103,13 @@ FileList::FileList(std::string_view pattern, QWidget* parent)
     : QListWidget(parent), pattern_(pattern) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     connect(this, &QListWidget::itemSelectionChanged, this, [this] {
-        if (!filling_ && !FileName().empty()) emit FileClicked();
+        if (filling_ || FileName().empty()) return;
+        reportedSincePress_ = true;
+        emit FileClicked();
+    });
+    // A click that changed nothing (the file was selected already) is a choice all the same.
+    connect(this, &QListWidget::itemClicked, this, [this] {
+        if (!reportedSincePress_ && !FileName().empty()) emit FileClicked();
     });
     connect(this, &QListWidget::itemDoubleClicked, this, [this] {
         if (!FileName().empty()) emit FileDoubleClicked();
@@ -119,6 +125,11 @@ void FileList::SetFolder(const std::string& folder) {
     }
     setCurrentRow(-1);
     filling_ = false;
+}
+
+void FileList::mousePressEvent(QMouseEvent* event) {
+    reportedSincePress_ = false;
+    QListWidget::mousePressEvent(event);
 }
 
 std::string FileList::FileName() const {

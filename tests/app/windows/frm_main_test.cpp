@@ -69,6 +69,7 @@ private slots:
     void TabOrderSkipsDisabledControls();
     void ChoosingAFileFillsTheReadOutsAndEnablesStart();
     void DoubleClickChoosesClosesAndDoesNotRun();
+    void EachClickOnAFileStoresItOnce();
     void ChoosingTheLogFolderKeepsTheLogName();
     void SluitenWithoutAFileShowsTheFolderAlone();
     void ReopeningADialogReturnsToTheStoredFolder();
@@ -245,6 +246,32 @@ void FrmMainTest::DoubleClickChoosesClosesAndDoesNotRun() {
     QCOMPARE(Box("fStatus")->text(), QStringLiteral("< ? >"));
     QVERIFY(viewer_.opened.empty());
     QVERIFY(!QFile::exists(folder_->Inspecties("Wijk12_JAK.LOG")));
+}
+
+void FrmMainTest::EachClickOnAFileStoresItOnce() {
+    ChooseInspectionFile(QStringLiteral("Wijk12.JAK"));
+    auto* dialog = Child<SelectionDialog>(window_.get(), "frmOpenZOVJAK1");
+    FileList* files = dialog->files();
+    QSignalSpy stored(files, &FileList::FileClicked);
+
+    // The file clicked again after a LOG path was typed by hand: the derived LOG path is back.
+    Box("fDirZovJak2")->setText(folder_->Logs() + QStringLiteral("/handmatig.LOG"));
+    Click(files, QStringLiteral("Wijk12.JAK"));
+    QCOMPARE(stored.count(), 1);
+    QCOMPARE(Box("fDirZovJak2")->text(), folder_->Inspecties("Wijk12_JAK.LOG"));
+
+    // A key that moves the selection chooses too.
+    QTest::keyClick(files, Qt::Key_Up);
+    QCOMPARE(stored.count(), 2);
+    QCOMPARE(Box("fDirZovJak1")->text(), folder_->Inspecties("meting.jkw"));
+
+    // A double click: its first click stores, the double click stores again and closes.
+    QSignalSpy doubleClicks(files, &FileList::FileDoubleClicked);
+    DoubleClick(files, ItemNamed(files, QStringLiteral("Wijk12.JAK")));
+    QCOMPARE(stored.count(), 3);
+    QCOMPARE(doubleClicks.count(), 1);
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(Box("fDirZovJak1")->text(), folder_->Inspecties("Wijk12.JAK"));
 }
 
 void FrmMainTest::ChoosingTheLogFolderKeepsTheLogName() {
