@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -205,6 +206,19 @@ void FrmMain::closeEvent(QCloseEvent* event) {
     }
     if (frmOpenZOVJAK1_ != nullptr) frmOpenZOVJAK1_->close();
     if (frmOpenZOVJAK2_ != nullptr) frmOpenZOVJAK2_->close();
+    event->accept();
+}
+
+void FrmMain::keyPressEvent(QKeyEvent* event) {
+    // A button passes Enter on to its window; it is not made auto-default for it, since that
+    // would give it another look and size in some styles.
+    auto* button = qobject_cast<QPushButton*>(focusWidget());
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter || button == nullptr) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (!event->isAutoRepeat()) button->click();
     event->accept();
 }
 

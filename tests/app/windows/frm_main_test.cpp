@@ -67,6 +67,8 @@ private slots:
 
     void StartUpShowsTheSplashAndTheEmptyWindow();
     void TabOrderSkipsDisabledControls();
+    void EnterPressesTheFocusedButton_data();
+    void EnterPressesTheFocusedButton();
     void ChoosingAFileFillsTheReadOutsAndEnablesStart();
     void DoubleClickChoosesClosesAndDoesNotRun();
     void EachClickOnAFileStoresItOnce();
@@ -206,6 +208,26 @@ void FrmMainTest::TabOrderSkipsDisabledControls() {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), QLatin1String(name));
     }
+}
+
+void FrmMainTest::EnterPressesTheFocusedButton_data() {
+    QTest::addColumn<QByteArray>("button");
+    QTest::addColumn<int>("key");
+    for (const char* button : {"CmdZOVJAK1", "CmdZOVJAK2", "CmdStart", "cmdHelp", "CmdAfsluiten"}) {
+        QTest::addRow("%s Return", button) << QByteArray(button) << int(Qt::Key_Return);
+        QTest::addRow("%s keypad Enter", button) << QByteArray(button) << int(Qt::Key_Enter);
+    }
+}
+
+void FrmMainTest::EnterPressesTheFocusedButton() {
+    QFETCH(QByteArray, button);
+    QFETCH(int, key);
+    window_->EnableStart();
+    QPushButton* focused = Button(button.constData());
+    focused->setFocus();
+    QSignalSpy clicks(focused, &QPushButton::clicked);
+    QTest::keyClick(focused, Qt::Key(key));
+    QCOMPARE(clicks.count(), 1);
 }
 
 void FrmMainTest::ChoosingAFileFillsTheReadOutsAndEnablesStart() {
