@@ -182,12 +182,16 @@ void FrmMain::CmdZOVJAK2_Click() {
 void FrmMain::CmdStart_Click() {
     if (running_) return;
     running_ = true;
+    // The run disables the focused control, which passes the focus on to a read-out; it goes
+    // back afterwards, so the key that started this run starts the next.
+    const QPointer<QWidget> focused = focusWidget();
     SetDialogsEnabled(false);
     lastRepaint_.invalidate();
     lastEvents_.invalidate();
     CheckRun(state_, *this, services_.clock, services_.viewer).CmdStart_Click();
     running_ = false;
     SetDialogsEnabled(true);
+    if (focused != nullptr && focused->isEnabled()) focused->setFocus();
 }
 
 void FrmMain::CmdAfsluiten_Click() { close(); }

@@ -79,6 +79,8 @@ private slots:
     void DriveChangeIsStoredOnlyByTheFileDialog();
     void EnterOpensAFolderAndKeepsTheDialogOpen();
     void WholeRunFromTheStartButton();
+    void FocusReturnsAfterARun_data();
+    void FocusReturnsAfterARun();
     void DuringARunClosingIsRefusedAndDialogsChooseNothing();
     void NameThatIsNoUtf8IsCheckedUnderItsOwnBytes();
     void LogThatNoViewerOpensIsNamedInAMessage();
@@ -434,6 +436,37 @@ void FrmMainTest::WholeRunFromTheStartButton() {
     QTest::mouseClick(Button("CmdStart"), Qt::LeftButton);
     QVERIFY(QFile::exists(edited));
     QCOMPARE(viewer_.opened.back(), edited.toStdString());
+}
+
+void FrmMainTest::FocusReturnsAfterARun_data() {
+    QTest::addColumn<QByteArray>("focused");
+    QTest::addColumn<int>("key");  // 0: the run is started from code
+    QTest::addRow("Space on CmdStart") << QByteArray("CmdStart") << int(Qt::Key_Space);
+    QTest::addRow("Return on CmdStart") << QByteArray("CmdStart") << int(Qt::Key_Return);
+    QTest::addRow("keypad Enter on CmdStart") << QByteArray("CmdStart") << int(Qt::Key_Enter);
+    QTest::addRow("fDirZovJak2") << QByteArray("fDirZovJak2") << 0;
+}
+
+void FrmMainTest::FocusReturnsAfterARun() {
+    QFETCH(QByteArray, focused);
+    QFETCH(int, key);
+    ChooseInspectionFile(QStringLiteral("Wijk12.JAK"));
+    QApplication::setActiveWindow(window_.get());
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QWidget* control = Child<QWidget>(window_.get(), focused.constData());
+    control->setFocus();
+    const auto start = [&] {
+        if (key == 0) {
+            window_->CmdStart_Click();
+        } else {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        }
+    };
+    start();
+    QCOMPARE(viewer_.opened.size(), size_t{1});
+    QCOMPARE(QApplication::focusWidget(), control);
+    start();
+    QCOMPARE(viewer_.opened.size(), size_t{2});
 }
 
 void FrmMainTest::DuringARunClosingIsRefusedAndDialogsChooseNothing() {
