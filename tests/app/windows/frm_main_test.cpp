@@ -84,6 +84,7 @@ private slots:
     void DuringARunClosingIsRefusedAndDialogsChooseNothing();
     void NameThatIsNoUtf8IsCheckedUnderItsOwnBytes();
     void LogThatNoViewerOpensIsNamedInAMessage();
+    void LogInAMissingFolderStopsTheRunWithAWarning();
     void HelpFailureShowsOneBox();
     void DesktopHelpOpenerReportsAMissingFile();
     void AfsluitenClosesTheOpenDialog();
@@ -97,6 +98,8 @@ private:
     }
     QLineEdit* Box(const char* name) { return Child<QLineEdit>(window_.get(), name); }
     QPushButton* Button(const char* name) { return Child<QPushButton>(window_.get(), name); }
+    // Those of the six controls that a run disables whose state is the given one.
+    QStringList RunControls(bool enabled);
     SelectionDialog* OpenDialog(const char* button, const char* name);
     void Open(QListWidget* folders, const QString& name);
     void Click(QListWidget* files, const QString& name);
@@ -140,6 +143,15 @@ void FrmMainTest::cleanup() {
     window_.reset();
     whileWaiting_ = nullptr;
     folder_.reset();
+}
+
+QStringList FrmMainTest::RunControls(bool enabled) {
+    QStringList found;
+    for (const char* name :
+         {"fDirZovJak2", "CmdStart", "CmdAfsluiten", "CmdZOVJAK1", "CmdZOVJAK2", "cmdHelp"}) {
+        if (Child<QWidget>(window_.get(), name)->isEnabled() == enabled) found << name;
+    }
+    return found;
 }
 
 SelectionDialog* FrmMainTest::OpenDialog(const char* button, const char* name) {
@@ -409,10 +421,7 @@ void FrmMainTest::WholeRunFromTheStartButton() {
     QCOMPARE(statusesSeen,
              QStringList{QStringLiteral("[2]  CONTROLE RELATIES IS IN UITVOERING  [2]")});
     QCOMPARE(Box("fRows")->text(), QStringLiteral("4"));  // the next line's number
-    for (const char* name :
-         {"fDirZovJak2", "CmdStart", "CmdAfsluiten", "CmdZOVJAK1", "CmdZOVJAK2", "cmdHelp"}) {
-        QVERIFY2(Child<QWidget>(window_.get(), name)->isEnabled(), name);
-    }
+    QCOMPARE(RunControls(false), QStringList());
     const QByteArray written = ReadAll(log);
     QVERIFY(
         written.startsWith("Stichting PEMOLT;ZOVJAK 2.x CONTROLE;Versie 2.7\r\n\r\n"
@@ -483,14 +492,11 @@ void FrmMainTest::DuringARunClosingIsRefusedAndDialogsChooseNothing() {
     });
     bool closedAtEnd = true;
     bool dialogEnabled = true;
-    std::vector<std::string> enabledControls;
+    QStringList enabledControls;
     viewer_.whileOpening = [&] {
         closedAtEnd = window_->close();
         dialogEnabled = dialog->isEnabled();
-        for (const char* name :
-             {"fDirZovJak2", "CmdStart", "CmdAfsluiten", "CmdZOVJAK1", "CmdZOVJAK2", "cmdHelp"}) {
-            if (Child<QWidget>(window_.get(), name)->isEnabled()) enabledControls.push_back(name);
-        }
+        enabledControls = RunControls(true);
         // A choice made in the open dialog now neither takes effect nor enables a second run.
         dialog->files()->setCurrentItem(ItemNamed(dialog->files(), QStringLiteral("meting.jkw")));
     };
@@ -500,7 +506,7 @@ void FrmMainTest::DuringARunClosingIsRefusedAndDialogsChooseNothing() {
     QVERIFY(!closedByEvent);
     QVERIFY(!closedAtEnd);
     QVERIFY(!dialogEnabled);
-    QVERIFY(enabledControls.empty());
+    QCOMPARE(enabledControls, QStringList());
     QVERIFY(window_->isVisible());
     QCOMPARE(state_->run.gcExtensie, std::string("JAK"));
     QCOMPARE(Box("fDirZovJak1")->text(), folder_->Inspecties("Wijk12.JAK"));
@@ -535,6 +541,19 @@ void FrmMainTest::LogThatNoViewerOpensIsNamedInAMessage() {
     QCOMPARE(messages_.boxes[0].icon, MessageIcon::kInformation);
     QVERIFY(messages_.boxes[0].text.contains(folder_->Inspecties("Wijk12_JAK.LOG")));
     QCOMPARE(Box("fStatus")->text(), QStringLiteral("< GEREED >"));
+}
+
+void FrmMainTest::LogInAMissingFolderStopsTheRunWithAWarning() {
+    ChooseInspectionFile(QStringLiteral("Wijk12.JAK"));
+    const QString log = folder_->Home() + QStringLiteral("/verdwenen/handmatig.LOG");
+    Box("fDirZovJak2")->setText(log);
+    QTest::mouseClick(Button("CmdStart"), Qt::LeftButton);
+    QCOMPARE(messages_.boxes.size(), size_t{1});
+    QCOMPARE(messages_.boxes[0].icon, MessageIcon::kWarning);
+    QVERIFY2(messages_.boxes[0].text.contains(log), qPrintable(messages_.boxes[0].text));
+    QCOMPARE(Box("fStatus")->text(), QStringLiteral("< AFGEBROKEN >"));
+    QCOMPARE(RunControls(false), QStringList());
+    QVERIFY(viewer_.opened.empty());
 }
 
 void FrmMainTest::HelpFailureShowsOneBox() {
