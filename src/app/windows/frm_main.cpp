@@ -22,6 +22,9 @@ namespace zovjak {
 
 namespace {
 
+// The fixed text of a run that ended in an exception the core did not handle.
+constexpr std::string_view kRunStopped = "De controle is afgebroken door een onverwachte fout.";
+
 template <typename Widget>
 Widget* Named(Widget* widget, const char* name) {
     widget->setObjectName(name);
@@ -188,9 +191,20 @@ void FrmMain::CmdStart_Click() {
     SetDialogsEnabled(false);
     lastRepaint_.invalidate();
     lastEvents_.invalidate();
-    CheckRun(state_, *this, services_.clock, services_.viewer).CmdStart_Click();
+    try {
+        CheckRun(state_, *this, services_.clock, services_.viewer).CmdStart_Click();
+    } catch (...) {
+        // The run reports its own failures; whatever still escapes it must not end the program
+        // or leave the window locked.
+        try {
+            ShowFailure(kRunStopped);
+        } catch (...) {
+            // Not even the message could be shown; the window goes on without it.
+        }
+    }
     running_ = false;
     SetDialogsEnabled(true);
+    SetControlsEnabled(true);
     if (focused != nullptr && focused->isEnabled()) focused->setFocus();
 }
 

@@ -13,6 +13,7 @@
 #include <QtTest>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 
 #include "app/clock.h"
 #include "app/program_state.h"
@@ -85,6 +86,7 @@ private slots:
     void NameThatIsNoUtf8IsCheckedUnderItsOwnBytes();
     void LogThatNoViewerOpensIsNamedInAMessage();
     void LogInAMissingFolderStopsTheRunWithAWarning();
+    void ExceptionThatEscapesTheRunLeavesAUsableWindow();
     void HelpFailureShowsOneBox();
     void DesktopHelpOpenerReportsAMissingFile();
     void AfsluitenClosesTheOpenDialog();
@@ -554,6 +556,27 @@ void FrmMainTest::LogInAMissingFolderStopsTheRunWithAWarning() {
     QCOMPARE(Box("fStatus")->text(), QStringLiteral("< AFGEBROKEN >"));
     QCOMPARE(RunControls(false), QStringList());
     QVERIFY(viewer_.opened.empty());
+}
+
+void FrmMainTest::ExceptionThatEscapesTheRunLeavesAUsableWindow() {
+    ChooseInspectionFile(QStringLiteral("Wijk12.JAK"));
+    auto* dialog = Child<SelectionDialog>(window_.get(), "frmOpenZOVJAK1");
+    viewer_.whileOpening = [] { throw std::runtime_error("viewer"); };
+    QTest::mouseClick(Button("CmdStart"), Qt::LeftButton);
+    QCOMPARE(messages_.boxes.size(), size_t{1});
+    QCOMPARE(messages_.boxes[0].icon, MessageIcon::kWarning);
+    QVERIFY2(messages_.boxes[0].text.contains(QStringLiteral("afgebroken")),
+             qPrintable(messages_.boxes[0].text));
+    QVERIFY(!window_->RunInProgress());
+    QVERIFY(dialog->isEnabled());
+    QCOMPARE(RunControls(false), QStringList());
+
+    // The program goes on: the next run completes.
+    viewer_.whileOpening = nullptr;
+    QTest::mouseClick(Button("CmdStart"), Qt::LeftButton);
+    QCOMPARE(viewer_.opened.size(), size_t{2});
+    QCOMPARE(Box("fStatus")->text(), QStringLiteral("< GEREED >"));
+    QCOMPARE(messages_.boxes.size(), size_t{1});
 }
 
 void FrmMainTest::HelpFailureShowsOneBox() {
