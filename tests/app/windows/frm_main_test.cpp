@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -52,6 +53,28 @@ void DoubleClick(QListWidget* list, QListWidgetItem* item) {
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
 }
 
+// A style whose open-folder icon is far smaller than its closed-folder icon.
+class UnevenFolderIcons : public QProxyStyle {
+public:
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option,
+                       const QWidget* widget) const override {
+        if (icon == SP_DirOpenIcon) return Filled(8);
+        if (icon == SP_DirIcon) return Filled(48);
+        return QProxyStyle::standardIcon(icon, option, widget);
+    }
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        return metric == PM_SmallIconSize ? 48 : QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+private:
+    static QIcon Filled(int side) {
+        QPixmap pixmap(side, side);
+        pixmap.fill(Qt::darkYellow);
+        return QIcon(pixmap);
+    }
+};
+
 QByteArray ReadAll(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -79,6 +102,8 @@ private slots:
     void UnreadableFolderShowsEmptyLists();
     void DriveChangeIsStoredOnlyByTheFileDialog();
     void EnterOpensAFolderAndKeepsTheDialogOpen();
+    void FolderRowsHaveOneHeight_data();
+    void FolderRowsHaveOneHeight();
     void WholeRunFromTheStartButton();
     void FocusReturnsAfterARun_data();
     void FocusReturnsAfterARun();
@@ -408,6 +433,28 @@ void FrmMainTest::EnterOpensAFolderAndKeepsTheDialogOpen() {
     QVERIFY(dialog->isVisible());
     QCOMPARE(dialog->files()->count(), 2);
     QCOMPARE(Box("fDirZovJak1")->text(), QStringLiteral("<Onbekend>"));
+}
+
+void FrmMainTest::FolderRowsHaveOneHeight_data() {
+    QTest::addColumn<bool>("uneven");
+    QTest::addRow("the platform's style") << false;
+    QTest::addRow("folder icons of two sizes") << true;
+}
+
+void FrmMainTest::FolderRowsHaveOneHeight() {
+    QFETCH(bool, uneven);
+    UnevenFolderIcons style;
+    FolderList folders;
+    if (uneven) folders.setStyle(&style);
+    folders.SetPath(folder_->Home().toStdString());  // open folders above, closed ones below
+    folders.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&folders));
+    QVERIFY(ItemNamed(&folders, QStringLiteral("logs")) != nullptr);
+    const int height = folders.visualItemRect(folders.item(0)).height();
+    for (int row = 1; row < folders.count(); ++row) {
+        QVERIFY2(folders.visualItemRect(folders.item(row)).height() == height,
+                 qPrintable(folders.item(row)->text()));
+    }
 }
 
 void FrmMainTest::WholeRunFromTheStartButton() {
