@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,6 +21,9 @@
 namespace zovjak {
 
 namespace {
+
+// The fixed text of a run that ended in an exception the core did not handle.
+constexpr std::string_view kRunStopped = "De controle is afgebroken door een onverwachte fout.";
 
 template <typename Widget>
 Widget* Named(Widget* widget, const char* name) {
@@ -181,12 +185,27 @@ void FrmMain::CmdZOVJAK2_Click() {
 void FrmMain::CmdStart_Click() {
     if (running_) return;
     running_ = true;
+    // The run disables the focused control, which passes the focus on to a read-out; it goes
+    // back afterwards, so the key that started this run starts the next.
+    const QPointer<QWidget> focused = focusWidget();
     SetDialogsEnabled(false);
     lastRepaint_.invalidate();
     lastEvents_.invalidate();
-    CheckRun(state_, *this, services_.clock, services_.viewer).CmdStart_Click();
+    try {
+        CheckRun(state_, *this, services_.clock, services_.viewer).CmdStart_Click();
+    } catch (...) {
+        // The run reports its own failures; whatever still escapes it must not end the program
+        // or leave the window locked.
+        try {
+            ShowFailure(kRunStopped);
+        } catch (...) {
+            // Not even the message could be shown; the window goes on without it.
+        }
+    }
     running_ = false;
     SetDialogsEnabled(true);
+    SetControlsEnabled(true);
+    if (focused != nullptr && focused->isEnabled()) focused->setFocus();
 }
 
 void FrmMain::CmdAfsluiten_Click() { close(); }
@@ -205,6 +224,19 @@ void FrmMain::closeEvent(QCloseEvent* event) {
     }
     if (frmOpenZOVJAK1_ != nullptr) frmOpenZOVJAK1_->close();
     if (frmOpenZOVJAK2_ != nullptr) frmOpenZOVJAK2_->close();
+    event->accept();
+}
+
+void FrmMain::keyPressEvent(QKeyEvent* event) {
+    // A button passes Enter on to its window; it is not made auto-default for it, since that
+    // would give it another look and size in some styles.
+    auto* button = qobject_cast<QPushButton*>(focusWidget());
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter || button == nullptr) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (!event->isAutoRepeat()) button->click();
     event->accept();
 }
 

@@ -77,6 +77,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Enter (Return and keypad Enter) presses the focused button, as Space does.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // A read-out that shows a path: the bytes last written to it are handed back as long as

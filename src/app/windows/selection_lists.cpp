@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QSignalBlocker>
 #include <QStorageInfo>
 #include <QStyle>
@@ -26,6 +27,17 @@ QListWidgetItem* BytesItem(QListWidget* list, const QIcon& icon, const QString& 
     auto* item = new QListWidgetItem(icon, shown, list);
     item->setData(kPathRole, QByteArray::fromStdString(bytes));
     return item;
+}
+
+// The icon drawn into a square of the given side. The styles' open-folder and closed-folder
+// icons do not always come in one size, and rows with icons of two sizes differ in height.
+QIcon Squared(const QIcon& icon, int side, qreal ratio) {
+    QPixmap square(QSize(side, side) * ratio);
+    square.setDevicePixelRatio(ratio);
+    square.fill(Qt::transparent);
+    QPainter painter(&square);
+    icon.paint(&painter, QRect(0, 0, side, side));
+    return QIcon(square);
 }
 
 }  // namespace
@@ -78,8 +90,12 @@ void FolderList::SetPath(std::string_view folder) {
     const QSignalBlocker quiet(this);
     path_ = WithoutSeparator(folder);
     clear();
-    const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
-    const QIcon closed = style()->standardIcon(QStyle::SP_DirIcon);
+    const int side = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
+    setIconSize(QSize(side, side));
+    const QIcon open =
+        Squared(style()->standardIcon(QStyle::SP_DirOpenIcon), side, devicePixelRatioF());
+    const QIcon closed =
+        Squared(style()->standardIcon(QStyle::SP_DirIcon), side, devicePixelRatioF());
     const std::vector<std::string> chain = FolderChain(path_);
     QListWidgetItem* current = nullptr;
     int level = 0;
@@ -103,7 +119,13 @@ FileList::FileList(std::string_view pattern, QWidget* parent)
     : QListWidget(parent), pattern_(pattern) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     connect(this, &QListWidget::itemSelectionChanged, this, [this] {
-        if (!filling_ && !FileName().empty()) emit FileClicked();
+        if (filling_ || FileName().empty()) return;
+        reportedSincePress_ = true;
+        emit FileClicked();
+    });
+    // A click that changed nothing (the file was selected already) is a choice all the same.
+    connect(this, &QListWidget::itemClicked, this, [this] {
+        if (!reportedSincePress_ && !FileName().empty()) emit FileClicked();
     });
     connect(this, &QListWidget::itemDoubleClicked, this, [this] {
         if (!FileName().empty()) emit FileDoubleClicked();
@@ -119,6 +141,11 @@ void FileList::SetFolder(const std::string& folder) {
     }
     setCurrentRow(-1);
     filling_ = false;
+}
+
+void FileList::mousePressEvent(QMouseEvent* event) {
+    reportedSincePress_ = false;
+    QListWidget::mousePressEvent(event);
 }
 
 std::string FileList::FileName() const {

@@ -48,6 +48,8 @@ private:
 };
 
 // The files of a folder that match a pattern of ";"-separated masks, regardless of case.
+// FileClicked reports a file that the user selects, by mouse or by keys, and a click on the
+// file that is already selected: once per click.
 class FileList : public QListWidget {
     Q_OBJECT
 public:
@@ -60,9 +62,14 @@ signals:
     void FileClicked();
     void FileDoubleClicked();
 
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+
 private:
     std::string pattern_;
     bool filling_ = false;
+    // Whether the selection changed since the last mouse press, and so was reported already.
+    bool reportedSincePress_ = false;
 };
 
 }  // namespace zovjak

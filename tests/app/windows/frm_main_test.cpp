@@ -8,11 +8,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 
 #include "app/clock.h"
 #include "app/program_state.h"
@@ -51,6 +53,28 @@ void DoubleClick(QListWidget* list, QListWidgetItem* item) {
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
 }
 
+// A style whose open-folder icon is far smaller than its closed-folder icon.
+class UnevenFolderIcons : public QProxyStyle {
+public:
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option,
+                       const QWidget* widget) const override {
+        if (icon == SP_DirOpenIcon) return Filled(8);
+        if (icon == SP_DirIcon) return Filled(48);
+        return QProxyStyle::standardIcon(icon, option, widget);
+    }
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        return metric == PM_SmallIconSize ? 48 : QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+private:
+    static QIcon Filled(int side) {
+        QPixmap pixmap(side, side);
+        pixmap.fill(Qt::darkYellow);
+        return QIcon(pixmap);
+    }
+};
+
 QByteArray ReadAll(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -67,18 +91,27 @@ private slots:
 
     void StartUpShowsTheSplashAndTheEmptyWindow();
     void TabOrderSkipsDisabledControls();
+    void EnterPressesTheFocusedButton_data();
+    void EnterPressesTheFocusedButton();
     void ChoosingAFileFillsTheReadOutsAndEnablesStart();
     void DoubleClickChoosesClosesAndDoesNotRun();
+    void EachClickOnAFileStoresItOnce();
     void ChoosingTheLogFolderKeepsTheLogName();
     void SluitenWithoutAFileShowsTheFolderAlone();
     void ReopeningADialogReturnsToTheStoredFolder();
     void UnreadableFolderShowsEmptyLists();
     void DriveChangeIsStoredOnlyByTheFileDialog();
     void EnterOpensAFolderAndKeepsTheDialogOpen();
+    void FolderRowsHaveOneHeight_data();
+    void FolderRowsHaveOneHeight();
     void WholeRunFromTheStartButton();
+    void FocusReturnsAfterARun_data();
+    void FocusReturnsAfterARun();
     void DuringARunClosingIsRefusedAndDialogsChooseNothing();
     void NameThatIsNoUtf8IsCheckedUnderItsOwnBytes();
     void LogThatNoViewerOpensIsNamedInAMessage();
+    void LogInAMissingFolderStopsTheRunWithAWarning();
+    void ExceptionThatEscapesTheRunLeavesAUsableWindow();
     void HelpFailureShowsOneBox();
     void DesktopHelpOpenerReportsAMissingFile();
     void AfsluitenClosesTheOpenDialog();
@@ -92,6 +125,8 @@ private:
     }
     QLineEdit* Box(const char* name) { return Child<QLineEdit>(window_.get(), name); }
     QPushButton* Button(const char* name) { return Child<QPushButton>(window_.get(), name); }
+    // Those of the six controls that a run disables whose state is the given one.
+    QStringList RunControls(bool enabled);
     SelectionDialog* OpenDialog(const char* button, const char* name);
     void Open(QListWidget* folders, const QString& name);
     void Click(QListWidget* files, const QString& name);
@@ -135,6 +170,15 @@ void FrmMainTest::cleanup() {
     window_.reset();
     whileWaiting_ = nullptr;
     folder_.reset();
+}
+
+QStringList FrmMainTest::RunControls(bool enabled) {
+    QStringList found;
+    for (const char* name :
+         {"fDirZovJak2", "CmdStart", "CmdAfsluiten", "CmdZOVJAK1", "CmdZOVJAK2", "cmdHelp"}) {
+        if (Child<QWidget>(window_.get(), name)->isEnabled() == enabled) found << name;
+    }
+    return found;
 }
 
 SelectionDialog* FrmMainTest::OpenDialog(const char* button, const char* name) {
@@ -207,6 +251,26 @@ void FrmMainTest::TabOrderSkipsDisabledControls() {
     }
 }
 
+void FrmMainTest::EnterPressesTheFocusedButton_data() {
+    QTest::addColumn<QByteArray>("button");
+    QTest::addColumn<int>("key");
+    for (const char* button : {"CmdZOVJAK1", "CmdZOVJAK2", "CmdStart", "cmdHelp", "CmdAfsluiten"}) {
+        QTest::addRow("%s Return", button) << QByteArray(button) << int(Qt::Key_Return);
+        QTest::addRow("%s keypad Enter", button) << QByteArray(button) << int(Qt::Key_Enter);
+    }
+}
+
+void FrmMainTest::EnterPressesTheFocusedButton() {
+    QFETCH(QByteArray, button);
+    QFETCH(int, key);
+    window_->EnableStart();
+    QPushButton* focused = Button(button.constData());
+    focused->setFocus();
+    QSignalSpy clicks(focused, &QPushButton::clicked);
+    QTest::keyClick(focused, Qt::Key(key));
+    QCOMPARE(clicks.count(), 1);
+}
+
 void FrmMainTest::ChoosingAFileFillsTheReadOutsAndEnablesStart() {
     Box("fRows")->setText(QStringLiteral("12"));
     Box("fErrors")->setText(QStringLiteral("5"));
@@ -245,6 +309,32 @@ void FrmMainTest::DoubleClickChoosesClosesAndDoesNotRun() {
     QCOMPARE(Box("fStatus")->text(), QStringLiteral("< ? >"));
     QVERIFY(viewer_.opened.empty());
     QVERIFY(!QFile::exists(folder_->Inspecties("Wijk12_JAK.LOG")));
+}
+
+void FrmMainTest::EachClickOnAFileStoresItOnce() {
+    ChooseInspectionFile(QStringLiteral("Wijk12.JAK"));
+    auto* dialog = Child<SelectionDialog>(window_.get(), "frmOpenZOVJAK1");
+    FileList* files = dialog->files();
+    QSignalSpy stored(files, &FileList::FileClicked);
+
+    // The file clicked again after a LOG path was typed by hand: the derived LOG path is back.
+    Box("fDirZovJak2")->setText(folder_->Logs() + QStringLiteral("/handmatig.LOG"));
+    Click(files, QStringLiteral("Wijk12.JAK"));
+    QCOMPARE(stored.count(), 1);
+    QCOMPARE(Box("fDirZovJak2")->text(), folder_->Inspecties("Wijk12_JAK.LOG"));
+
+    // A key that moves the selection chooses too.
+    QTest::keyClick(files, Qt::Key_Up);
+    QCOMPARE(stored.count(), 2);
+    QCOMPARE(Box("fDirZovJak1")->text(), folder_->Inspecties("meting.jkw"));
+
+    // A double click: its first click stores, the double click stores again and closes.
+    QSignalSpy doubleClicks(files, &FileList::FileDoubleClicked);
+    DoubleClick(files, ItemNamed(files, QStringLiteral("Wijk12.JAK")));
+    QCOMPARE(stored.count(), 3);
+    QCOMPARE(doubleClicks.count(), 1);
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(Box("fDirZovJak1")->text(), folder_->Inspecties("Wijk12.JAK"));
 }
 
 void FrmMainTest::ChoosingTheLogFolderKeepsTheLogName() {
@@ -345,6 +435,28 @@ void FrmMainTest::EnterOpensAFolderAndKeepsTheDialogOpen() {
     QCOMPARE(Box("fDirZovJak1")->text(), QStringLiteral("<Onbekend>"));
 }
 
+void FrmMainTest::FolderRowsHaveOneHeight_data() {
+    QTest::addColumn<bool>("uneven");
+    QTest::addRow("the platform's style") << false;
+    QTest::addRow("folder icons of two sizes") << true;
+}
+
+void FrmMainTest::FolderRowsHaveOneHeight() {
+    QFETCH(bool, uneven);
+    UnevenFolderIcons style;
+    FolderList folders;
+    if (uneven) folders.setStyle(&style);
+    folders.SetPath(folder_->Home().toStdString());  // open folders above, closed ones below
+    folders.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&folders));
+    QVERIFY(ItemNamed(&folders, QStringLiteral("logs")) != nullptr);
+    const int height = folders.visualItemRect(folders.item(0)).height();
+    for (int row = 1; row < folders.count(); ++row) {
+        QVERIFY2(folders.visualItemRect(folders.item(row)).height() == height,
+                 qPrintable(folders.item(row)->text()));
+    }
+}
+
 void FrmMainTest::WholeRunFromTheStartButton() {
     ChooseInspectionFile(QStringLiteral("Wijk12.JAK"));
     QStringList statusesSeen;
@@ -358,10 +470,7 @@ void FrmMainTest::WholeRunFromTheStartButton() {
     QCOMPARE(statusesSeen,
              QStringList{QStringLiteral("[2]  CONTROLE RELATIES IS IN UITVOERING  [2]")});
     QCOMPARE(Box("fRows")->text(), QStringLiteral("4"));  // the next line's number
-    for (const char* name :
-         {"fDirZovJak2", "CmdStart", "CmdAfsluiten", "CmdZOVJAK1", "CmdZOVJAK2", "cmdHelp"}) {
-        QVERIFY2(Child<QWidget>(window_.get(), name)->isEnabled(), name);
-    }
+    QCOMPARE(RunControls(false), QStringList());
     const QByteArray written = ReadAll(log);
     QVERIFY(
         written.startsWith("Stichting PEMOLT;ZOVJAK 2.x CONTROLE;Versie 2.7\r\n\r\n"
@@ -387,6 +496,37 @@ void FrmMainTest::WholeRunFromTheStartButton() {
     QCOMPARE(viewer_.opened.back(), edited.toStdString());
 }
 
+void FrmMainTest::FocusReturnsAfterARun_data() {
+    QTest::addColumn<QByteArray>("focused");
+    QTest::addColumn<int>("key");  // 0: the run is started from code
+    QTest::addRow("Space on CmdStart") << QByteArray("CmdStart") << int(Qt::Key_Space);
+    QTest::addRow("Return on CmdStart") << QByteArray("CmdStart") << int(Qt::Key_Return);
+    QTest::addRow("keypad Enter on CmdStart") << QByteArray("CmdStart") << int(Qt::Key_Enter);
+    QTest::addRow("fDirZovJak2") << QByteArray("fDirZovJak2") << 0;
+}
+
+void FrmMainTest::FocusReturnsAfterARun() {
+    QFETCH(QByteArray, focused);
+    QFETCH(int, key);
+    ChooseInspectionFile(QStringLiteral("Wijk12.JAK"));
+    QApplication::setActiveWindow(window_.get());
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QWidget* control = Child<QWidget>(window_.get(), focused.constData());
+    control->setFocus();
+    const auto start = [&] {
+        if (key == 0) {
+            window_->CmdStart_Click();
+        } else {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        }
+    };
+    start();
+    QCOMPARE(viewer_.opened.size(), size_t{1});
+    QCOMPARE(QApplication::focusWidget(), control);
+    start();
+    QCOMPARE(viewer_.opened.size(), size_t{2});
+}
+
 void FrmMainTest::DuringARunClosingIsRefusedAndDialogsChooseNothing() {
     ChooseInspectionFile(QStringLiteral("Wijk12.JAK"));
     auto* dialog = Child<SelectionDialog>(window_.get(), "frmOpenZOVJAK1");
@@ -401,14 +541,11 @@ void FrmMainTest::DuringARunClosingIsRefusedAndDialogsChooseNothing() {
     });
     bool closedAtEnd = true;
     bool dialogEnabled = true;
-    std::vector<std::string> enabledControls;
+    QStringList enabledControls;
     viewer_.whileOpening = [&] {
         closedAtEnd = window_->close();
         dialogEnabled = dialog->isEnabled();
-        for (const char* name :
-             {"fDirZovJak2", "CmdStart", "CmdAfsluiten", "CmdZOVJAK1", "CmdZOVJAK2", "cmdHelp"}) {
-            if (Child<QWidget>(window_.get(), name)->isEnabled()) enabledControls.push_back(name);
-        }
+        enabledControls = RunControls(true);
         // A choice made in the open dialog now neither takes effect nor enables a second run.
         dialog->files()->setCurrentItem(ItemNamed(dialog->files(), QStringLiteral("meting.jkw")));
     };
@@ -418,7 +555,7 @@ void FrmMainTest::DuringARunClosingIsRefusedAndDialogsChooseNothing() {
     QVERIFY(!closedByEvent);
     QVERIFY(!closedAtEnd);
     QVERIFY(!dialogEnabled);
-    QVERIFY(enabledControls.empty());
+    QCOMPARE(enabledControls, QStringList());
     QVERIFY(window_->isVisible());
     QCOMPARE(state_->run.gcExtensie, std::string("JAK"));
     QCOMPARE(Box("fDirZovJak1")->text(), folder_->Inspecties("Wijk12.JAK"));
@@ -453,6 +590,40 @@ void FrmMainTest::LogThatNoViewerOpensIsNamedInAMessage() {
     QCOMPARE(messages_.boxes[0].icon, MessageIcon::kInformation);
     QVERIFY(messages_.boxes[0].text.contains(folder_->Inspecties("Wijk12_JAK.LOG")));
     QCOMPARE(Box("fStatus")->text(), QStringLiteral("< GEREED >"));
+}
+
+void FrmMainTest::LogInAMissingFolderStopsTheRunWithAWarning() {
+    ChooseInspectionFile(QStringLiteral("Wijk12.JAK"));
+    const QString log = folder_->Home() + QStringLiteral("/verdwenen/handmatig.LOG");
+    Box("fDirZovJak2")->setText(log);
+    QTest::mouseClick(Button("CmdStart"), Qt::LeftButton);
+    QCOMPARE(messages_.boxes.size(), size_t{1});
+    QCOMPARE(messages_.boxes[0].icon, MessageIcon::kWarning);
+    QVERIFY2(messages_.boxes[0].text.contains(log), qPrintable(messages_.boxes[0].text));
+    QCOMPARE(Box("fStatus")->text(), QStringLiteral("< AFGEBROKEN >"));
+    QCOMPARE(RunControls(false), QStringList());
+    QVERIFY(viewer_.opened.empty());
+}
+
+void FrmMainTest::ExceptionThatEscapesTheRunLeavesAUsableWindow() {
+    ChooseInspectionFile(QStringLiteral("Wijk12.JAK"));
+    auto* dialog = Child<SelectionDialog>(window_.get(), "frmOpenZOVJAK1");
+    viewer_.whileOpening = [] { throw std::runtime_error("viewer"); };
+    QTest::mouseClick(Button("CmdStart"), Qt::LeftButton);
+    QCOMPARE(messages_.boxes.size(), size_t{1});
+    QCOMPARE(messages_.boxes[0].icon, MessageIcon::kWarning);
+    QVERIFY2(messages_.boxes[0].text.contains(QStringLiteral("afgebroken")),
+             qPrintable(messages_.boxes[0].text));
+    QVERIFY(!window_->RunInProgress());
+    QVERIFY(dialog->isEnabled());
+    QCOMPARE(RunControls(false), QStringList());
+
+    // The program goes on: the next run completes.
+    viewer_.whileOpening = nullptr;
+    QTest::mouseClick(Button("CmdStart"), Qt::LeftButton);
+    QCOMPARE(viewer_.opened.size(), size_t{2});
+    QCOMPARE(Box("fStatus")->text(), QStringLiteral("< GEREED >"));
+    QCOMPARE(messages_.boxes.size(), size_t{1});
 }
 
 void FrmMainTest::HelpFailureShowsOneBox() {

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -56,6 +57,7 @@ public:
 class ChoiceFolder {
 public:
     ChoiceFolder() {
+        dir.setAutoRemove(false);
         QDir home(dir.path());
         home.mkpath(QStringLiteral("inspecties"));
         home.mkpath(QStringLiteral("logs"));
@@ -64,6 +66,12 @@ public:
             QFile file(Inspecties(name));
             file.open(QIODevice::WriteOnly);
         }
+    }
+    // Removed by the bytes of the names: a test may add a name that is no valid UTF-8, which
+    // the temporary folder's own removal cannot delete.
+    ~ChoiceFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(QFile::encodeName(dir.path()).toStdString(), ignored);
     }
     QString Home() const { return dir.path(); }
     QString Inspecties(const char* name = "") const {
