@@ -4,29 +4,38 @@
 // memory. Run it through scripts/bench.sh, which pins it to one core.
 //
 //   zovjak-bench [--sizes 10000,100000,1000000] [--kind jak|jkw|zov] [--method A|B|C]
-//                [--faults SHARE] [--seed S] [--data FOLDER]
+//                [--faults SHARE] [--seed S] [--data FOLDER] [--long-lines MB,MB]
 //
 // Defaults: version 2.1 inspection files (jak), method B, 5% faulty lines, seed 1, folder
 // build/bench-data.
+//
+// --long-lines 600,4000 checks two version 2.1 inspection files instead (and the files of
+// --sizes as well when that is given too): one whose line 2 is 600 MB long, between a valid
+// line 1 and a few valid lines, and one of 4000 MB without any line end. They show that memory
+// does not grow with the length of a line and that time stays linear in bytes.
 #include <sched.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/check_run.h"
 #include "app/clock.h"
 #include "app/program_state.h"
 #include "generator.h"
+#include "record_lines.h"
 
 namespace {
 
@@ -98,6 +107,63 @@ bool Measure(const std::string& input, const std::string& log, const std::string
     return true;
 }
 
+// Writes the file once through a ".part" file, so an interrupted run leaves no half file under
+// the real name; an existing file is reused.
+template <typename Write>
+bool EnsureFile(const std::string& path, Write write) {
+    if (std::filesystem::exists(path)) return true;
+    std::ofstream out(path + ".part", std::ios::binary);
+    write(out);
+    out.close();
+    if (!out) {
+        std::cerr << path << ": kan niet worden geschreven\n";
+        return false;
+    }
+    std::filesystem::rename(path + ".part", path);
+    return true;
+}
+
+// Writes bytes of filler in blocks of 1 MiB, so that a file of gigabytes is written quickly
+// and without holding it in memory. The filler holds neither a line end nor a "|", so the
+// reader searches all of it for both.
+void WriteFiller(std::ostream& out, int64_t bytes) {
+    const std::string block(1 << 20, 'X');
+    while (bytes > 0 && out) {
+        auto n = static_cast<std::streamsize>(std::min<int64_t>(bytes, block.size()));
+        out.write(block.data(), n);
+        bytes -= n;
+    }
+}
+
+// A valid version 2.1 inspection file of a few lines from the generator, split into line 1
+// (without its line end) and the lines after it (with theirs).
+std::pair<std::string, std::string> SmallFile() {
+    GeneratorOptions options;
+    options.lines = 8;
+    std::ostringstream out;
+    Generate(options, out);
+    const std::string text = out.str();
+    const size_t end = text.find("\r\n");
+    return {text.substr(0, end), text.substr(end + 2)};
+}
+
+// Line 1, then a line 2 of lineBytes that starts as an empty "*WAAR" record and goes on with
+// filler, then the lines after line 1 again.
+void WriteLongLineFile(std::ostream& out, int64_t lineBytes) {
+    const auto [line1, rest] = SmallFile();
+    const std::string record = RecordLines("ZOVJAK2.1").NewLine("*WAAR");
+    out << line1 << "\r\n" << record;
+    WriteFiller(out, lineBytes - static_cast<int64_t>(record.size()));
+    out << "\r\n" << rest;
+}
+
+// Line 1 without its line end, then filler up to fileBytes: the whole file is one line.
+void WriteNoLineEndFile(std::ostream& out, int64_t fileBytes) {
+    const std::string line1 = SmallFile().first;
+    out << line1;
+    WriteFiller(out, fileBytes - static_cast<int64_t>(line1.size()));
+}
+
 std::string ReadFirstLine(const char* path, const char* key) {
     std::ifstream in(path);
     std::string line;
@@ -112,7 +178,7 @@ std::string ReadFirstLine(const char* path, const char* key) {
 
 int Usage() {
     std::cerr << "gebruik: zovjak-bench [--sizes N,N,...] [--kind jak|jkw|zov] [--method A|B|C] "
-                 "[--faults AANDEEL] [--seed S] [--data MAP]\n";
+                 "[--faults AANDEEL] [--seed S] [--data MAP] [--long-lines MB,MB]\n";
     return 2;
 }
 
@@ -126,12 +192,15 @@ int main(int argc, char** argv) {
     options.faultShare = 0.05;
     std::string kindName = "jak";
     std::string data = "build/bench-data";
+    bool sizesGiven = false;
+    std::vector<int64_t> longLineMb;  // the long line 2, the file without line end
     try {
         for (int i = 1; i < argc; ++i) {
             std::string arg = argv[i];
             if (i + 1 >= argc) return Usage();
             std::string value = argv[++i];
             if (arg == "--sizes") {
+                sizesGiven = true;
                 sizes.clear();
                 std::istringstream in(value);
                 std::string piece;
@@ -155,6 +224,13 @@ int main(int argc, char** argv) {
                 options.seed = std::stoull(value);
             } else if (arg == "--data") {
                 data = value;
+            } else if (arg == "--long-lines") {
+                std::istringstream in(value);
+                std::string piece;
+                while (std::getline(in, piece, ',')) longLineMb.push_back(std::stoll(piece));
+                if (longLineMb.size() != 2 || longLineMb[0] < 1 || longLineMb[1] < 1) {
+                    return Usage();
+                }
             } else {
                 return Usage();
             }
@@ -162,16 +238,19 @@ int main(int argc, char** argv) {
     } catch (const std::exception&) {
         return Usage();
     }
+    if (!longLineMb.empty() && !sizesGiven) sizes.clear();
     std::filesystem::create_directories(data);
 
     std::printf("Machine: %ld online processors, %s; running on %s\n",
                 sysconf(_SC_NPROCESSORS_ONLN), ReadFirstLine("/proc/cpuinfo", "model name").c_str(),
                 sched_getcpu() >= 0 ? ("CPU " + std::to_string(sched_getcpu())).c_str() : "?");
-    std::printf("Files: %s, method %c, %.1f%% faulty lines, seed %llu\n\n", kindName.c_str(),
-                options.method, options.faultShare * 100,
-                static_cast<unsigned long long>(options.seed));
-    std::printf("%10s %9s %9s %9s %12s %9s %12s %9s\n", "lines", "MB", "wall s", "cpu s",
-                "lines/s", "MB/s", "peak RSS MB", "errors");
+    if (!sizes.empty()) {
+        std::printf("Files: %s, method %c, %.1f%% faulty lines, seed %llu\n\n", kindName.c_str(),
+                    options.method, options.faultShare * 100,
+                    static_cast<unsigned long long>(options.seed));
+        std::printf("%10s %9s %9s %9s %12s %9s %12s %9s\n", "lines", "MB", "wall s", "cpu s",
+                    "lines/s", "MB/s", "peak RSS MB", "errors");
+    }
 
     double perLine100k = 0, perLine1m = 0;
     for (int64_t size : sizes) {
@@ -182,16 +261,7 @@ int main(int argc, char** argv) {
                       static_cast<unsigned long long>(options.seed), static_cast<long long>(size),
                       ExtensionOf(options.kind));
         std::string input = data + "/" + name;
-        if (!std::filesystem::exists(input)) {
-            std::ofstream out(input + ".part", std::ios::binary);
-            Generate(options, out);
-            out.close();
-            if (!out) {
-                std::cerr << input << ": kan niet worden geschreven\n";
-                return 1;
-            }
-            std::filesystem::rename(input + ".part", input);
-        }
+        if (!EnsureFile(input, [&](std::ostream& out) { Generate(options, out); })) return 1;
         double mb = static_cast<double>(std::filesystem::file_size(input)) / 1e6;
         Measurement m;
         if (!Measure(input, input + ".LOG", ExtensionOf(options.kind), m)) {
@@ -209,5 +279,41 @@ int main(int argc, char** argv) {
         std::printf("\nTime per line at 1,000,000 lines / at 100,000 lines: %.2f\n",
                     perLine1m / perLine100k);
     }
+    if (longLineMb.empty()) return 0;
+
+    // The long-line files, written when first used. MB are 1,000,000 bytes, as in the table
+    // above.
+    const std::string lineMb = std::to_string(longLineMb[0]);
+    const std::string fileMb = std::to_string(longLineMb[1]);
+    struct LongCase {
+        std::string label;
+        std::string input;
+        std::function<void(std::ostream&)> write;
+    };
+    const LongCase cases[] = {
+        {"line 2 of " + lineMb + " MB", data + "/bench_line2_" + lineMb + "MB.JAK",
+         [&](std::ostream& out) { WriteLongLineFile(out, longLineMb[0] * 1000000); }},
+        {"no line end, " + fileMb + " MB", data + "/bench_no_line_end_" + fileMb + "MB.JAK",
+         [&](std::ostream& out) { WriteNoLineEndFile(out, longLineMb[1] * 1000000); }},
+    };
+    std::printf("\nLong lines: version 2.1 inspection files\n\n");
+    std::printf("%-26s %9s %9s %9s %9s %12s %7s %7s\n", "file", "MB", "wall s", "cpu s", "MB/s",
+                "peak RSS MB", "lines", "errors");
+    double perMb[2] = {0, 0};
+    for (size_t i = 0; i < 2; ++i) {
+        if (!EnsureFile(cases[i].input, cases[i].write)) return 1;
+        double mb = static_cast<double>(std::filesystem::file_size(cases[i].input)) / 1e6;
+        Measurement m;
+        if (!Measure(cases[i].input, cases[i].input + ".LOG", "JAK", m)) {
+            std::cerr << cases[i].input << ": de controle is mislukt\n";
+            return 1;
+        }
+        std::printf("%-26s %9.1f %9.3f %9.3f %9.1f %12.1f %7lld %7lld\n", cases[i].label.c_str(),
+                    mb, m.wall, m.cpu, mb / m.wall, m.peakMb, m.lines, m.errors);
+        std::fflush(stdout);
+        perMb[i] = m.wall / mb;
+    }
+    std::printf("\nTime per MB without line end / with the long line 2: %.2f\n",
+                perMb[1] / perMb[0]);
     return 0;
 }
