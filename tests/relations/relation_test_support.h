@@ -17,16 +17,30 @@
 
 namespace zovjak::testing_support {
 
-inline std::string UniekPad(std::string_view naam) {
-    static int volgnummer = 0;
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) /
-                                ("zovjak_rel_" + std::string(info->test_suite_name()) + "_" +
-                                 info->name() + "_" + std::to_string(++volgnummer));
-    std::filesystem::remove_all(dir);  // left over from an earlier run of the tests
-    std::filesystem::create_directories(dir);
-    return (dir / std::string(naam)).string();
-}
+// A folder of its own for one test, removed with everything in it when the test is done.
+class TijdelijkeMap {
+  public:
+    TijdelijkeMap() {
+        static int volgnummer = 0;
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir_ = std::filesystem::path(::testing::TempDir()) /
+               ("zovjak_rel_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" +
+                std::to_string(++volgnummer));
+        std::filesystem::remove_all(dir_);  // left over from an earlier run of the tests
+        std::filesystem::create_directories(dir_);
+    }
+    ~TijdelijkeMap() {
+        std::error_code ignored;
+        std::filesystem::remove_all(dir_, ignored);
+    }
+    TijdelijkeMap(const TijdelijkeMap&) = delete;
+    TijdelijkeMap& operator=(const TijdelijkeMap&) = delete;
+
+    std::string Pad(std::string_view naam) const { return (dir_ / std::string(naam)).string(); }
+
+  private:
+    std::filesystem::path dir_;
+};
 
 inline std::string LeesBestand(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -59,7 +73,7 @@ inline std::vector<std::string> LogRegels(const std::string& log) {
 // Catches the lines that a check writes to the LOG of a program state.
 class LogVanger {
   public:
-    explicit LogVanger(ProgramState& s) : s_(s), path_(UniekPad("vanger.LOG")) {
+    explicit LogVanger(ProgramState& s) : s_(s), path_(map_.Pad("vanger.LOG")) {
         log_.Open(path_);
         s_.run.giLogBestand = &log_;
     }
@@ -75,6 +89,7 @@ class LogVanger {
 
   private:
     ProgramState& s_;
+    TijdelijkeMap map_;
     std::string path_;
     LogFile log_;
 };

@@ -23,7 +23,7 @@ using test::RunHeadless;
 using test::WithField;
 using testing_support::LeesBestand;
 using testing_support::SchrijfBestand;
-using testing_support::UniekPad;
+using testing_support::TijdelijkeMap;
 
 // The LOG of a run that got past line 1: the header, the body from the column heading on (every
 // line ended by "\n"), and the trailer, which begins with three empty lines.
@@ -360,7 +360,8 @@ class GeenViewer : public ILogViewer {
 };
 
 TEST_F(RelatiesE2eTest, SecondRunOnTheSameStateWritesTheSameLog) {
-    const std::string invoer = UniekPad("twee.JAK");
+    const TijdelijkeMap map;
+    const std::string invoer = map.Pad("twee.JAK");
     std::string inhoud;
     for (const std::string& r :
          {Alge("B"), Put("P1"), Put("P1"), Riool("R1", "P1", "P2"), Riool("R1", "P1", "P2"),
