@@ -32,8 +32,8 @@
 #include <vector>
 
 #include "app/check_run.h"
-#include "app/clock.h"
-#include "app/program_state.h"
+#include "core/clock.h"
+#include "core/program_state.h"
 #include "generator.h"
 #include "record_lines.h"
 

@@ -3,16 +3,15 @@ find_package(Qt6 REQUIRED COMPONENTS Widgets Test)
 set(CMAKE_AUTOMOC ON)
 set(CMAKE_AUTORCC ON)
 
-file(GLOB WINDOW_SOURCES CONFIGURE_DEPENDS src/app/windows/*.cpp src/app/windows/*.h
-  src/app/windows/*.qrc)
+file(GLOB WINDOW_SOURCES CONFIGURE_DEPENDS src/windows/*.cpp src/windows/*.h src/windows/*.qrc)
 list(FILTER WINDOW_SOURCES EXCLUDE REGEX "/main\\.cpp$")
 add_library(zovjak_windows STATIC ${WINDOW_SOURCES})
-target_link_libraries(zovjak_windows PUBLIC zovjak_core Qt6::Widgets)
+target_link_libraries(zovjak_windows PUBLIC zovjak_window_logic Qt6::Widgets)
 
-add_executable(zovjak-controle src/app/windows/main.cpp)
+add_executable(zovjak-controle src/windows/main.cpp)
 target_link_libraries(zovjak-controle PRIVATE zovjak_windows)
 
-file(GLOB WINDOW_TESTS CONFIGURE_DEPENDS tests/app/windows/*_test.cpp)
+file(GLOB WINDOW_TESTS CONFIGURE_DEPENDS tests/windows/*_test.cpp)
 foreach(test_source ${WINDOW_TESTS})
   get_filename_component(test_name ${test_source} NAME_WE)
   add_executable(${test_name} ${test_source})
@@ -24,7 +23,7 @@ foreach(test_source ${WINDOW_TESTS})
 endforeach()
 
 # Test tooling: the README's screenshot of the main window after a run.
-add_executable(zovjak-screenshot tests/app/windows/screenshot_tool.cpp)
+add_executable(zovjak-screenshot tests/windows/screenshot_tool.cpp)
 target_include_directories(zovjak-screenshot PRIVATE tests)
 target_link_libraries(zovjak-screenshot PRIVATE zovjak_windows)
 target_compile_definitions(zovjak-screenshot PRIVATE ZOVJAK_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures")

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "app/check_run.h"
-#include "app/clock.h"
-#include "app/program_state.h"
+#include "core/clock.h"
+#include "core/program_state.h"
 
 namespace {
 

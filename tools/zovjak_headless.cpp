@@ -14,9 +14,9 @@
 #include <string>
 
 #include "app/check_run.h"
-#include "app/clock.h"
-#include "app/file_choice.h"
-#include "app/program_state.h"
+#include "core/clock.h"
+#include "windows/logic/file_choice.h"
+#include "core/program_state.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <new>
 #include <string_view>
 
-#include "app/line_reader.h"
-#include "app/log_file.h"
-#include "app/text.h"
+#include "core/line_reader.h"
+#include "core/log_file.h"
+#include "core/text.h"
 #include "engine/code_lists.h"
 #include "engine/rule_walk.h"
 #include "relations/baj_a.h"

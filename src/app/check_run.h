@@ -6,9 +6,9 @@
 #include <string_view>
 #include <utility>
 
-#include "app/line_reader.h"
-#include "app/program_state.h"
-#include "app/run_view.h"
+#include "core/line_reader.h"
+#include "core/program_state.h"
+#include "core/run_view.h"
 
 namespace zovjak {
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <unordered_set>
 
-#include "app/program_state.h"
-#include "app/text.h"
+#include "core/program_state.h"
+#include "core/text.h"
 #include "engine/schrijf_fout.h"
 
 namespace zovjak {

@@ -3,8 +3,8 @@
 #include <charconv>
 #include <cmath>
 
-#include "app/run_state.h"
-#include "app/text.h"
+#include "core/run_state.h"
+#include "core/text.h"
 #include "engine/numbers.h"
 #include "engine/schrijf_fout.h"
 #include "engine/value_checks.h"

@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "app/text.h"
+#include "core/text.h"
 
 namespace zovjak {
 

@@ -1,7 +1,7 @@
 #include "engine/related_check.h"
 
-#include "app/program_state.h"
-#include "app/text.h"
+#include "core/program_state.h"
+#include "core/text.h"
 #include "engine/compare.h"
 #include "engine/schrijf_fout.h"
 

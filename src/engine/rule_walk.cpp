@@ -3,8 +3,8 @@
 #include <array>
 #include <optional>
 
-#include "app/program_state.h"
-#include "app/text.h"
+#include "core/program_state.h"
+#include "core/text.h"
 #include "engine/code_lists.h"
 #include "engine/format_check.h"
 #include "engine/related_check.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/run_state.h"
-#include "app/text.h"
+#include "core/run_state.h"
+#include "core/text.h"
 
 namespace zovjak {
 

@@ -1,7 +1,7 @@
 #include "engine/value_checks.h"
 
-#include "app/run_state.h"
-#include "app/text.h"
+#include "core/run_state.h"
+#include "core/text.h"
 #include "engine/compare.h"
 #include "engine/numbers.h"
 #include "engine/schrijf_fout.h"

@@ -6,8 +6,8 @@
 #include <limits>
 #include <string>
 
-#include "app/program_state.h"
-#include "app/text.h"
+#include "core/program_state.h"
+#include "core/text.h"
 #include "engine/numbers.h"
 #include "relations/relation_steps.h"
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/program_state.h"
+#include "core/program_state.h"
 
 namespace zovjak {
 

@@ -1,7 +1,7 @@
 #include "relations/collectors.h"
 
-#include "app/program_state.h"
-#include "app/text.h"
+#include "core/program_state.h"
+#include "core/text.h"
 #include "engine/numbers.h"
 
 namespace zovjak {

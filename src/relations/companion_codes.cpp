@@ -7,8 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "app/program_state.h"
-#include "app/text.h"
+#include "core/program_state.h"
+#include "core/text.h"
 #include "relations/relation_steps.h"
 
 namespace zovjak {

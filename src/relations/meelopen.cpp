@@ -1,7 +1,7 @@
 // Continuous-defect spans: the observations that share a reference, a continuous-defect ID and
 // a main code form one span, with its start ("A"), its end ("B") and intermediate observations.
-#include "app/program_state.h"
-#include "app/text.h"
+#include "core/program_state.h"
+#include "core/text.h"
 #include "relations/distance_text.h"
 #include "relations/relation_steps.h"
 

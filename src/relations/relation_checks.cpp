@@ -6,8 +6,8 @@
 #include <unordered_set>
 #include <utility>
 
-#include "app/program_state.h"
-#include "app/text.h"
+#include "core/program_state.h"
+#include "core/text.h"
 #include "relations/distance_text.h"
 #include "relations/relation_steps.h"
 

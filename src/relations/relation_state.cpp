@@ -1,6 +1,6 @@
 #include "relations/relation_state.h"
 
-#include "app/text.h"
+#include "core/text.h"
 
 namespace zovjak {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "app/text.h"
+#include "core/text.h"
 #include "engine/numbers.h"
 
 namespace zovjak {

@@ -11,7 +11,7 @@
 #include <sstream>
 
 #include "app/check_run.h"
-#include "app/fake_view.h"
+#include "core/fake_view.h"
 #include "support/failing_new.h"
 
 namespace zovjak::test {

@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "app/check_run.h"
-#include "app/fake_view.h"
+#include "core/fake_view.h"
 #include "support/e2e.h"
 #include "support/record_builder.h"
 

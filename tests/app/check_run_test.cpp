@@ -14,7 +14,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/fake_view.h"
+#include "core/fake_view.h"
 #include "support/child_process.h"
 
 namespace zovjak::test {

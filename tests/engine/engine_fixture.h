@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/program_state.h"
+#include "core/program_state.h"
 
 namespace zovjak::testing {
 

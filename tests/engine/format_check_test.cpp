@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/text.h"
+#include "core/text.h"
 #include "engine_fixture.h"
 
 namespace zovjak {

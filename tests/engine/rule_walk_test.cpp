@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/text.h"
+#include "core/text.h"
 #include "engine_fixture.h"
 #include "rules/rule_index.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/program_state.h"
+#include "core/program_state.h"
 #include "support/record_builder.h"
 
 namespace zovjak {

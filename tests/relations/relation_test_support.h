@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/log_file.h"
-#include "app/program_state.h"
-#include "app/run_view.h"
+#include "core/log_file.h"
+#include "core/program_state.h"
+#include "core/run_view.h"
 
 namespace zovjak::testing_support {
 

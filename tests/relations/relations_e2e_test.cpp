@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/check_run.h"
-#include "app/clock.h"
+#include "core/clock.h"
 #include "relations/relation_test_support.h"
 #include "support/e2e.h"
 #include "support/record_builder.h"

@@ -1,4 +1,4 @@
-#include "app/run_view.h"
+#include "core/run_view.h"
 
 #include <iostream>
 

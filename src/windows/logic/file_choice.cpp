@@ -1,10 +1,10 @@
-#include "app/file_choice.h"
+#include "windows/logic/file_choice.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
 
-#include "app/text.h"
+#include "core/text.h"
 
 namespace zovjak {
 

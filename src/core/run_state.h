@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/log_file.h"
+#include "core/log_file.h"
 
 namespace zovjak {
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "app/run_view.h"
-#include "app/windows/desktop_services.h"
+#include "core/run_view.h"
+#include "windows/desktop_services.h"
 
 namespace zovjak::testing {
 

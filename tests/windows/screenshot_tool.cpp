@@ -9,12 +9,12 @@
 #include <QPushButton>
 #include <cstdio>
 
-#include "app/clock.h"
-#include "app/program_state.h"
-#include "app/windows/frm_main.h"
-#include "app/windows/frm_open_zovjak.h"
-#include "app/windows/gui_fakes.h"
-#include "app/windows/selection_lists.h"
+#include "core/clock.h"
+#include "core/program_state.h"
+#include "windows/frm_main.h"
+#include "windows/frm_open_zovjak.h"
+#include "windows/gui_fakes.h"
+#include "windows/selection_lists.h"
 
 using namespace zovjak;
 using namespace zovjak::testing;

@@ -5,7 +5,7 @@
 #include <QString>
 #include <optional>
 
-#include "app/run_view.h"
+#include "core/run_view.h"
 
 class QWidget;
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/run_view.h"
+#include "core/run_view.h"
 
 namespace zovjak::test {
 

@@ -9,10 +9,10 @@
 #include <chrono>
 #include <functional>
 
-#include "app/file_choice.h"
-#include "app/program_state.h"
-#include "app/run_view.h"
-#include "app/windows/desktop_services.h"
+#include "windows/logic/file_choice.h"
+#include "core/program_state.h"
+#include "core/run_view.h"
+#include "windows/desktop_services.h"
 
 class QGroupBox;
 class QLabel;

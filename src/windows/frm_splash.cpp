@@ -1,11 +1,11 @@
-#include "app/windows/frm_splash.h"
+#include "windows/frm_splash.h"
 
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "app/windows/window_placement.h"
+#include "windows/window_placement.h"
 
 // The pictures are compiled into the static windows library; a static library has to load its
 // resources by name.

@@ -1,4 +1,4 @@
-#include "app/file_choice.h"
+#include "windows/logic/file_choice.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

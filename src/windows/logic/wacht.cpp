@@ -1,4 +1,4 @@
-#include "app/wacht.h"
+#include "windows/logic/wacht.h"
 
 #include <chrono>
 #include <thread>

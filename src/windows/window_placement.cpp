@@ -1,4 +1,4 @@
-#include "app/windows/window_placement.h"
+#include "windows/window_placement.h"
 
 #include <QScreen>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "app/windows/frm_open_zovjak.h"
+#include "windows/frm_open_zovjak.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -6,9 +6,9 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-#include "app/windows/frm_main.h"
-#include "app/windows/selection_lists.h"
-#include "app/windows/window_placement.h"
+#include "windows/frm_main.h"
+#include "windows/selection_lists.h"
+#include "windows/window_placement.h"
 
 namespace zovjak {
 

@@ -1,4 +1,4 @@
-#include "app/windows/desktop_services.h"
+#include "windows/desktop_services.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -6,7 +6,7 @@
 #include <QMessageBox>
 #include <QUrl>
 
-#include "app/windows/qt_text.h"
+#include "windows/qt_text.h"
 
 namespace zovjak {
 

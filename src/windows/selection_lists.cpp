@@ -1,4 +1,4 @@
-#include "app/windows/selection_lists.h"
+#include "windows/selection_lists.h"
 
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -8,8 +8,8 @@
 #include <QStyle>
 #include <algorithm>
 
-#include "app/file_choice.h"
-#include "app/windows/qt_text.h"
+#include "windows/logic/file_choice.h"
+#include "windows/qt_text.h"
 
 namespace zovjak {
 

@@ -1,8 +1,8 @@
 #pragma once
 // Everything a running program keeps: the tables filled once, the relation collections of the
 // current run and the run state. A test creates a fresh one; there are no mutable globals.
-#include "app/run_state.h"
-#include "app/run_view.h"
+#include "core/run_state.h"
+#include "core/run_view.h"
 #include "layouts/layout_table.h"
 #include "relations/bijlage_b.h"
 #include "relations/relation_state.h"

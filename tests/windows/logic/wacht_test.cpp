@@ -1,4 +1,4 @@
-#include "app/wacht.h"
+#include "windows/logic/wacht.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 // disables them, and they store nothing.
 #include <QDialog>
 
-#include "app/file_choice.h"
+#include "windows/logic/file_choice.h"
 
 class QGroupBox;
 class QPushButton;

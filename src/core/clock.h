@@ -2,7 +2,7 @@
 // The real clock and a fixed one, both giving the date and time texts of the user's locale.
 #include <ctime>
 
-#include "app/run_view.h"
+#include "core/run_view.h"
 
 namespace zovjak {
 

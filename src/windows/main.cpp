@@ -1,11 +1,11 @@
 // zovjak-controle: the desktop program. It takes no command line and reads no settings.
 #include <QApplication>
 
-#include "app/clock.h"
-#include "app/program_state.h"
-#include "app/wacht.h"
-#include "app/windows/desktop_services.h"
-#include "app/windows/frm_main.h"
+#include "core/clock.h"
+#include "core/program_state.h"
+#include "windows/logic/wacht.h"
+#include "windows/desktop_services.h"
+#include "windows/frm_main.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -1,7 +1,7 @@
 // The desktop windows on the offscreen platform: start-up, the two selection dialogs, a whole
 // check run started from the start button, and help. Fakes stand in for the LOG viewer, the
 // help opener and the message boxes.
-#include "app/windows/frm_main.h"
+#include "windows/frm_main.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -16,12 +16,12 @@
 #include <memory>
 #include <stdexcept>
 
-#include "app/clock.h"
-#include "app/program_state.h"
-#include "app/windows/frm_open_zovjak.h"
-#include "app/windows/frm_splash.h"
-#include "app/windows/gui_fakes.h"
-#include "app/windows/selection_lists.h"
+#include "core/clock.h"
+#include "core/program_state.h"
+#include "windows/frm_open_zovjak.h"
+#include "windows/frm_splash.h"
+#include "windows/gui_fakes.h"
+#include "windows/selection_lists.h"
 
 using namespace zovjak;
 using namespace zovjak::testing;

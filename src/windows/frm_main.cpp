@@ -1,4 +1,4 @@
-#include "app/windows/frm_main.h"
+#include "windows/frm_main.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -13,10 +13,10 @@
 #include <QVBoxLayout>
 
 #include "app/check_run.h"
-#include "app/windows/frm_open_zovjak.h"
-#include "app/windows/frm_splash.h"
-#include "app/windows/qt_text.h"
-#include "app/windows/window_placement.h"
+#include "windows/frm_open_zovjak.h"
+#include "windows/frm_splash.h"
+#include "windows/qt_text.h"
+#include "windows/window_placement.h"
 
 namespace zovjak {
 
