@@ -15,8 +15,8 @@
 
 #include "app/check_run.h"
 #include "core/clock.h"
-#include "windows/logic/file_choice.h"
 #include "core/program_state.h"
+#include "windows/logic/file_choice.h"
 
 namespace {
 

@@ -8,11 +8,12 @@
 // the line's true length and the position of the first "|" beyond the head. Memory therefore
 // does not grow with the length of a line, however long it is. Lines are handed out as views
 // into a buffer that is refilled in blocks, so a line is copied at most once.
+#include <sys/types.h>
+
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
-#include <sys/types.h>
 
 namespace zovjak {
 

@@ -9,10 +9,10 @@
 #include <chrono>
 #include <functional>
 
-#include "windows/logic/file_choice.h"
 #include "core/program_state.h"
 #include "core/run_view.h"
 #include "windows/desktop_services.h"
+#include "windows/logic/file_choice.h"
 
 class QGroupBox;
 class QLabel;

@@ -3,9 +3,9 @@
 
 #include "core/clock.h"
 #include "core/program_state.h"
-#include "windows/logic/wacht.h"
 #include "windows/desktop_services.h"
 #include "windows/frm_main.h"
+#include "windows/logic/wacht.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

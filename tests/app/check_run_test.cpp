@@ -1,11 +1,10 @@
 // The check run's handling of the window, the viewer and files that cannot be used.
 #include "app/check_run.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
-
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
