@@ -3,9 +3,9 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/numbers.h"
 #include "core/run_state.h"
 #include "core/text.h"
-#include "engine/numbers.h"
 #include "engine/schrijf_fout.h"
 #include "engine/value_checks.h"
 

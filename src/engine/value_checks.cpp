@@ -1,9 +1,9 @@
 #include "engine/value_checks.h"
 
+#include "core/numbers.h"
 #include "core/run_state.h"
 #include "core/text.h"
 #include "engine/compare.h"
-#include "engine/numbers.h"
 #include "engine/schrijf_fout.h"
 
 namespace zovjak {

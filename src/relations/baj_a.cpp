@@ -6,9 +6,9 @@
 #include <limits>
 #include <string>
 
+#include "core/numbers.h"
 #include "core/program_state.h"
 #include "core/text.h"
-#include "engine/numbers.h"
 #include "relations/relation_steps.h"
 
 namespace zovjak {

@@ -1,8 +1,8 @@
 #include "relations/collectors.h"
 
+#include "core/numbers.h"
 #include "core/program_state.h"
 #include "core/text.h"
-#include "engine/numbers.h"
 
 namespace zovjak {
 

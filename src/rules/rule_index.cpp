@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "core/numbers.h"
 #include "core/text.h"
-#include "engine/numbers.h"
 
 namespace zovjak {
 
