@@ -91,14 +91,20 @@ void CheckRun::CmdStart_Click() {
 
 void CheckRun::Stopped(bool outOfMemory) noexcept {
     const std::string_view reason = outOfMemory ? "onvoldoende geheugen" : "een onverwachte fout";
+    const std::string_view fixed = outOfMemory
+                                       ? "De controle is afgebroken: onvoldoende geheugen."
+                                       : "De controle is afgebroken: een onverwachte fout.";
+    const std::string& file = s_.run.gcZovJak1File;
     try {
-        view_.ShowFailure(Concat("De controle van '", s_.run.gcZovJak1File, "' is afgebroken: ",
-                                 reason, "."));
+        if (file.empty()) {
+            view_.ShowFailure(fixed);
+        } else {
+            view_.ShowFailure(Concat("De controle van '", file, "' is afgebroken: ", reason, "."));
+        }
     } catch (...) {
-        // Not even the message could be made: a fixed text, which needs no memory of ours.
+        // Not even the message could be made: the fixed text, which needs no memory of ours.
         try {
-            view_.ShowFailure(outOfMemory ? "De controle is afgebroken: onvoldoende geheugen."
-                                          : "De controle is afgebroken: een onverwachte fout.");
+            view_.ShowFailure(fixed);
         } catch (...) {
         }
     }
