@@ -63,6 +63,11 @@ void Kennisgeving20(RunState& r) {
     r.Schrijf("");
 }
 
+// The message of a run that stopped on exhausted memory or on something unforeseen.
+std::string Afgebroken(const std::string& file, std::string_view reason) {
+    return Concat("De controle van '", file, "' is afgebroken: ", reason, ".");
+}
+
 // Whether two paths name one file: the LOG must never overwrite the inspection file.
 bool SameFile(const std::string& a, const std::string& b) {
     std::error_code ec;
@@ -99,7 +104,7 @@ void CheckRun::Stopped(bool outOfMemory) noexcept {
         if (file.empty()) {
             view_.ShowFailure(fixed);
         } else {
-            view_.ShowFailure(Concat("De controle van '", file, "' is afgebroken: ", reason, "."));
+            view_.ShowFailure(Afgebroken(file, reason));
         }
     } catch (...) {
         // Not even the message could be made: the fixed text, which needs no memory of ours.
@@ -161,8 +166,7 @@ void CheckRun::Run() {
             // Out of memory (a table being filled, a huge number of records): the run stops
             // and the LOG keeps what was written so far. A table whose filling failed is not
             // marked filled.
-            failure_ = Concat("De controle van '", r.gcZovJak1File,
-                              "' is afgebroken: onvoldoende geheugen.");
+            failure_ = Afgebroken(r.gcZovJak1File, "onvoldoende geheugen");
         }
         r.giLogBestand = nullptr;
         if (!log.Close() && failure_.empty()) {
