@@ -168,7 +168,6 @@ void CheckRun::Run() {
             // marked filled.
             failure_ = Afgebroken(r.gcZovJak1File, "onvoldoende geheugen");
         }
-        r.giLogBestand = nullptr;
         if (!log.Close() && failure_.empty()) {
             failure_ = Concat("Het LOG-bestand '", logPath_, "' ", log.error(), ".");
         }

@@ -201,10 +201,10 @@ void FrmMain::CmdStart_Click() {
         } catch (...) {
             // Not even the message could be shown; the window goes on without it.
         }
+        SetControlsEnabled(true);
     }
     running_ = false;
     SetDialogsEnabled(true);
-    SetControlsEnabled(true);
     if (focused != nullptr && focused->isEnabled()) focused->setFocus();
 }
 

@@ -15,6 +15,7 @@
 
 #include "core/fake_view.h"
 #include "support/child_process.h"
+#include "support/failing_read.h"
 
 namespace zovjak::test {
 namespace {
@@ -211,16 +212,7 @@ TEST_F(CheckRunTest, ReadFailureStopsTheRun) {
         SCOPED_TRACE(c.name);
         Write(input, c.content);
         view.failures.clear();
-        size_t readSoFar = 0;
-        Run({.blockBytes = 4096, .read = [&](int fd, void* into, size_t want) {
-                 if (readSoFar >= c.failFrom) {
-                     errno = EIO;
-                     return ssize_t{-1};
-                 }
-                 ssize_t n = ::read(fd, into, want);
-                 readSoFar += n > 0 ? static_cast<size_t>(n) : 0;
-                 return n;
-             }});
+        Run({.blockBytes = 4096, .read = ReadThatFailsFrom(c.failFrom)});
         EXPECT_EQ(StoppedProblems("kan niet verder worden gelezen"), "");
     }
 }

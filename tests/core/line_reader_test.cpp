@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "support/child_process.h"
+#include "support/failing_read.h"
 
 namespace zovjak {
 namespace {
@@ -144,16 +145,7 @@ TEST(LineReaderTest, ReadsLinesLongerThanItsBlockAndPairsAcrossBlocks) {
 TEST(LineReaderTest, ReportsAFailedRead) {
     const fs::path path = ScratchFile();
     std::ofstream(path, std::ios::binary) << "*ALGE\r\n" << std::string(100, 'x') << "\r\n";
-    size_t readSoFar = 0;
-    LineReader reader({.headBytes = 16, .blockBytes = 8, .read = [&](int fd, void* into, size_t want) {
-                           if (readSoFar >= 12) {
-                               errno = EIO;
-                               return ssize_t{-1};
-                           }
-                           ssize_t n = ::read(fd, into, want);
-                           readSoFar += n > 0 ? static_cast<size_t>(n) : 0;
-                           return n;
-                       }});
+    LineReader reader({.headBytes = 16, .blockBytes = 8, .read = test::ReadThatFailsFrom(12)});
     ASSERT_TRUE(reader.Open(path.string()));
     EXPECT_EQ(reader.ReadLine().head, "*ALGE");
     EXPECT_FALSE(reader.failed());

@@ -1,0 +1,26 @@
+#pragma once
+// A read function for the line reader that reads the file as read(2) does until `bytes`
+// bytes are read, and then fails as a lost disk would (EIO).
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstddef>
+#include <functional>
+#include <memory>
+
+namespace zovjak::test {
+
+inline std::function<ssize_t(int, void*, size_t)> ReadThatFailsFrom(size_t bytes) {
+    auto readSoFar = std::make_shared<size_t>(0);
+    return [bytes, readSoFar](int fd, void* into, size_t want) -> ssize_t {
+        if (*readSoFar >= bytes) {
+            errno = EIO;
+            return -1;
+        }
+        ssize_t n = ::read(fd, into, want);
+        if (n > 0) *readSoFar += static_cast<size_t>(n);
+        return n;
+    };
+}
+
+}  // namespace zovjak::test
