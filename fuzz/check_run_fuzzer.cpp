@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <string>
 
@@ -15,16 +16,28 @@ namespace {
 
 using namespace zovjak;
 
-std::string ScratchPrefix() {
-    const char* dir = std::getenv("TMPDIR");
-    return std::string(dir != nullptr ? dir : "/tmp") + "/zovjak-fuzz-" + std::to_string(getpid());
-}
+constexpr const char* kExtensions[] = {"JAK", "JKW", "ZOV", "INS"};
+
+// The inspection files and the LOG of this process, removed when the fuzzer ends.
+struct ScratchFiles {
+    ScratchFiles() {
+        const char* dir = std::getenv("TMPDIR");
+        prefix =
+            std::string(dir != nullptr ? dir : "/tmp") + "/zovjak-fuzz-" + std::to_string(getpid());
+    }
+    ~ScratchFiles() {
+        for (const char* ext : kExtensions) std::remove((prefix + "." + ext).c_str());
+        std::remove((prefix + ".LOG").c_str());
+    }
+    std::string prefix;
+};
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static ProgramState state;
-    static const std::string prefix = ScratchPrefix();
+    static const ScratchFiles scratch;
+    const std::string& prefix = scratch.prefix;
     std::tm moment{};
     moment.tm_year = 126;
     moment.tm_mon = 11;
@@ -32,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FixedClock clock(moment);
     NoLogViewer viewer;
     CommandLineView view("", prefix + ".LOG");
-    for (const char* ext : {"JAK", "JKW", "ZOV", "INS"}) {
+    for (const char* ext : kExtensions) {
         view.input = prefix + "." + ext;
         if (FILE* f = std::fopen(view.input.c_str(), "wb")) {
             std::fwrite(data, 1, size, f);

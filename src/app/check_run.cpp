@@ -21,7 +21,6 @@ constexpr std::string_view kFase1 = "[1]  CONTROLE VALIDATIETABEL IS IN UITVOERI
 constexpr std::string_view kFase2 = "[2]  CONTROLE RELATIES IS IN UITVOERING  [2]";
 constexpr std::string_view kFase3 = "[3]  CONTROLE OP BAJ A IS IN UITVOERING  [3]";
 constexpr std::string_view kGereed = "< GEREED >";
-constexpr std::string_view kAfgebroken = "< AFGEBROKEN >";
 constexpr std::string_view kVersie20 = "ZOVJAK2.0";
 constexpr std::string_view kVersie21 = "ZOVJAK2.1";
 constexpr std::string_view kKritiek = "Kritieke fout;ZOVJAK-Verplicht;";
@@ -101,6 +100,12 @@ void CheckRun::Stopped(bool outOfMemory) noexcept {
                                        : "De controle is afgebroken: een onverwachte fout.";
     const std::string& file = s_.run.gcZovJak1File;
     try {
+        view_.SetControlsEnabled(true);
+        view_.SetStatus(kAfgebroken);
+        view_.Refresh();
+    } catch (...) {
+    }
+    try {
         if (file.empty()) {
             view_.ShowFailure(fixed);
         } else {
@@ -112,12 +117,6 @@ void CheckRun::Stopped(bool outOfMemory) noexcept {
             view_.ShowFailure(fixed);
         } catch (...) {
         }
-    }
-    try {
-        view_.SetControlsEnabled(true);
-        view_.SetStatus(kAfgebroken);
-        view_.Refresh();
-    } catch (...) {
     }
 }
 
@@ -146,7 +145,7 @@ void CheckRun::Run() {
     LogFile log;
     if (!input.Open(r.gcZovJak1File)) {
         failure_ = Concat("Het ZOVJAK bestand '", r.gcZovJak1File,
-                          "' kan niet worden gelezen: ", input.error());
+                          "' kan niet worden gelezen: ", input.error(), ".");
     } else if (SameFile(logPath_, r.gcZovJak1File)) {
         failure_ = Concat("Het LOG-bestand '", logPath_,
                           "' is het ZOVJAK bestand zelf en wordt niet overschreven.");
@@ -173,22 +172,22 @@ void CheckRun::Run() {
         }
         if (input.failed() && failure_.empty()) {
             failure_ = Concat("Het ZOVJAK bestand '", r.gcZovJak1File,
-                              "' kan niet verder worden gelezen: ", input.error());
+                              "' kan niet verder worden gelezen: ", input.error(), ".");
         }
     }
     input.Close();
 
-    if (failure_.empty()) {
-        if (!viewer_.Open(logPath_)) {
-            view_.ShowMessage(Concat("Het LOG-bestand is geschreven naar '", logPath_,
-                                     "', maar kon niet worden geopend."));
-        }
-    } else {
-        view_.ShowFailure(failure_);
-    }
+    const bool viewerStarted = !failure_.empty() || viewer_.Open(logPath_);
+    // The run has ended before anything is said about it: the controls and the status first.
     view_.SetControlsEnabled(true);
     view_.SetStatus(failure_.empty() ? kGereed : kAfgebroken);
     view_.Refresh();
+    if (!failure_.empty()) {
+        view_.ShowFailure(failure_);
+    } else if (!viewerStarted) {
+        view_.ShowMessage(Concat("Het LOG-bestand is geschreven naar '", logPath_,
+                                 "', maar kon niet worden geopend."));
+    }
 }
 
 void CheckRun::CheckFile(LineReader& input, LogFile& log) {
@@ -281,13 +280,18 @@ void CheckRun::CheckFile(LineReader& input, LogFile& log) {
 
     while (!input.AtEnd()) {
         view_.ProcessEvents();
-        CheckLine(input.ReadLine());
+        const Line line = input.ReadLine();
+        // A line that a failed read cut short is not checked: the LOG ends with the findings
+        // of the last whole line.
+        if (input.failed()) break;
+        CheckLine(line);
         ++r.gnRegelNr;
         view_.SetRows(r.gnRegelNr);
         view_.SetErrors(r.gnAantalFouten);
         view_.Refresh();
-        if (input.failed() || log.failed()) break;
+        if (log.failed()) break;
     }
+    // A run that could not read or write everything stops here, without the closing sections.
     if (input.failed() || log.failed()) return;
 
     if (r.gnAantalFouten == 0) {

@@ -13,6 +13,8 @@
 namespace zovjak {
 
 inline constexpr const char* kOnbekend = "<Onbekend>";
+// The status of a run that stopped before its end.
+inline constexpr std::string_view kAfgebroken = "< AFGEBROKEN >";
 
 class CheckRun {
 public:
@@ -27,8 +29,8 @@ public:
 
 private:
     void Run();
-    // Tells the user that the run stopped on something unforeseen (memory, as a rule) and
-    // gives the controls back; never throws.
+    // Gives the controls back and tells the user that the run stopped on something unforeseen
+    // (memory, as a rule); never throws.
     void Stopped(bool outOfMemory) noexcept;
     // Everything between opening and closing the files; a file problem is left in failure_.
     void CheckFile(LineReader& input, class LogFile& log);

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <utility>
 
+#include "core/file_error.h"
+
 namespace zovjak {
 
 namespace {
@@ -59,16 +61,21 @@ bool LineReader::Open(const std::string& path) {
     pos_ = 0;
     eof_ = false;
     crPending_ = false;
+    pendingError_.clear();
     // Non-blocking, so that a FIFO without a writer (or a device) cannot hold the run up; it is
     // refused below before anything is read from it.
     fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd_ < 0) {
-        error_ = std::strerror(errno);
+        error_ = FileErrorReason(errno);
         return false;
     }
     struct stat info {};
-    if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) {
-        error_ = S_ISDIR(info.st_mode) ? "het is een map" : "het is geen gewoon bestand";
+    if (::fstat(fd_, &info) != 0) {
+        error_ = FileErrorReason(errno);
+    } else if (!S_ISREG(info.st_mode)) {
+        error_ = FileKindReason(info.st_mode);
+    }
+    if (failed()) {
         Close();
         return false;
     }
@@ -82,6 +89,14 @@ bool LineReader::Open(const std::string& path) {
 
 bool LineReader::Fill() {
     if (eof_ || fd_ < 0) return false;
+    // A read that failed after part of a block came in: what came in has been used, and the
+    // failure is reported now that more is needed.
+    if (!pendingError_.empty()) {
+        error_ = std::move(pendingError_);
+        pendingError_.clear();
+        eof_ = true;
+        return false;
+    }
     if (pos_ > 0) {
         buffer_.erase(0, pos_);
         pos_ = 0;
@@ -96,7 +111,11 @@ bool LineReader::Fill() {
     while (got < want) {
         ssize_t n = limits_.read(fd_, buffer_.data() + old + got, want - got);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) error_ = std::strerror(errno);
+        if (n < 0 && got > 0) {
+            pendingError_ = FileErrorReason(errno);
+            break;
+        }
+        if (n < 0) error_ = FileErrorReason(errno);
         if (n <= 0) {
             eof_ = true;
             break;

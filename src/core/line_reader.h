@@ -47,6 +47,8 @@ public:
     // True when no byte is left.
     bool AtEnd();
     // The next line; its head is valid until the next call. At the end it is the empty line.
+    // When failed() is true after it, the line may be cut short where the read failed: the
+    // lines before it were whole.
     Line ReadLine();
     bool failed() const { return !error_.empty(); }
     const std::string& error() const { return error_; }
@@ -74,6 +76,7 @@ private:
     size_t readSoFar_ = 0;
     bool eof_ = false;
     bool crPending_ = false;
+    std::string pendingError_;  // a failure that came after part of a block was read
     std::string error_;
 };
 

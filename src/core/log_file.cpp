@@ -5,7 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
+
+#include "core/file_error.h"
 
 namespace zovjak {
 
@@ -15,17 +16,21 @@ constexpr size_t kFlushAt = 1 << 20;
 constexpr const char* kCannotOpen = "kan niet worden geopend";
 constexpr const char* kCannotWrite = "kan niet worden geschreven";
 
-const char* KindOf(const struct stat& info) {
-    return S_ISDIR(info.st_mode) ? "het is een map" : "het is geen gewoon bestand";
-}
-
 }  // namespace
 
 LogFile::~LogFile() {
-    if (fd_ >= 0) ::close(fd_);
+    // Whatever stopped the run, the LOG keeps what was written so far.
+    try {
+        Close();
+    } catch (...) {
+        // Only the remembered error could not be stored; the file is closed all the same.
+        if (fd_ >= 0) ::close(fd_);
+    }
 }
 
 bool LogFile::Open(const std::string& path) {
+    // A LOG opened before is finished first, so its descriptor is not lost.
+    Close();
     error_.clear();
     buffer_.clear();
     // Without O_TRUNC and non-blocking: a FIFO without a reader fails at once instead of
@@ -35,7 +40,7 @@ bool LogFile::Open(const std::string& path) {
         const int error = errno;
         struct stat info {};
         if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
-            Fail(kCannotOpen, KindOf(info));
+            Fail(kCannotOpen, FileKindReason(info.st_mode));
         } else {
             Fail(kCannotOpen, error);
         }
@@ -45,7 +50,7 @@ bool LogFile::Open(const std::string& path) {
     if (::fstat(fd_, &info) != 0) {
         Fail(kCannotOpen, errno);
     } else if (!S_ISREG(info.st_mode)) {
-        Fail(kCannotOpen, KindOf(info));
+        Fail(kCannotOpen, FileKindReason(info.st_mode));
     } else if (::ftruncate(fd_, 0) != 0) {
         Fail(kCannotOpen, errno);
     }
@@ -89,9 +94,9 @@ bool LogFile::Close() {
     return !failed();
 }
 
-void LogFile::Fail(const char* what, int error) { Fail(what, std::strerror(error)); }
+void LogFile::Fail(const char* what, int error) { Fail(what, FileErrorReason(error)); }
 
-void LogFile::Fail(const char* what, const char* reason) {
+void LogFile::Fail(const char* what, const std::string& reason) {
     error_ = std::string(what) + " (" + reason + ")";
 }
 

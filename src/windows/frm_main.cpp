@@ -195,13 +195,14 @@ void FrmMain::CmdStart_Click() {
         CheckRun(state_, *this, services_.clock, services_.viewer).CmdStart_Click();
     } catch (...) {
         // The run reports its own failures; whatever still escapes it must not end the program
-        // or leave the window locked.
+        // or leave the window locked. The run has ended before the message says so.
+        SetControlsEnabled(true);
         try {
+            SetStatus(kAfgebroken);
             ShowFailure(kRunStopped);
         } catch (...) {
             // Not even the message could be shown; the window goes on without it.
         }
-        SetControlsEnabled(true);
     }
     running_ = false;
     SetDialogsEnabled(true);

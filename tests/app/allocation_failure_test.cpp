@@ -13,6 +13,7 @@
 #include "app/check_run.h"
 #include "core/fake_view.h"
 #include "support/failing_new.h"
+#include "support/scratch_folder.h"
 
 namespace zovjak::test {
 namespace {
@@ -67,28 +68,20 @@ struct File {
 struct Outcome {
     std::string status, log;
     std::vector<std::string> failures;
-    bool lastEventEnable = false;
+    // The controls came back and the status was set before the warning was shown.
+    bool endedBeforeWarning = false;
     bool viewerOpened = false;
     uint64_t allocations = 0;
 };
 
 class AllocationFailureTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        folder_ = fs::temp_directory_path() /
-                  ("zovjak-oom-" +
-                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
+  protected:
     // One run on `file`; the failAt-th allocation of the run fails (0: none does).
     Outcome Check(ProgramState& state, const File& file, uint64_t failAt) {
         std::optional<AllocationsExempt> exempt(std::in_place);
         ExemptView view;
         view.inspectie = std::string(ZOVJAK_FIXTURES) + "/" + file.path;
-        view.logPad = (folder_ / "run.LOG").string();
+        view.logPad = scratch_ / "run.LOG";
         FakeClock clock;
         ExemptViewer viewer;
         state.run.gcExtensie = file.extension;
@@ -104,7 +97,9 @@ protected:
         }
         outcome.status = view.status;
         outcome.failures = view.failures;
-        outcome.lastEventEnable = !view.events.empty() && view.events.back() == "enable";
+        outcome.endedBeforeWarning =
+            view.LastEvents(3) ==
+            std::vector<std::string>{"enable", "status < AFGEBROKEN >", "failure"};
         outcome.viewerOpened = !viewer.opened.empty();
         std::ifstream in(view.logPad, std::ios::binary);
         std::ostringstream log;
@@ -156,7 +151,7 @@ protected:
                 failed.failures[0].find("onvoldoende geheugen") == std::string::npos) {
                 problem += " no single out-of-memory message;";
             }
-            if (!failed.lastEventEnable) problem += " controls not enabled;";
+            if (!failed.endedBeforeWarning) problem += " not ended before the warning;";
             if (failed.viewerOpened) problem += " viewer opened;";
             if (again.status != "< GEREED >" || again.log != expected) problem += " next LOG;";
             if (otherAgain.status != "< GEREED >" || otherAgain.log != expectedOther) {
@@ -169,8 +164,7 @@ protected:
         }
     }
 
-
-    fs::path folder_;
+    ScratchFolder scratch_{"zovjak-oom"};
 };
 
 // Method B files with BAJ A observations, so the appendix-B table is read.

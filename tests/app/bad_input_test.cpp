@@ -11,6 +11,7 @@
 #include "core/fake_view.h"
 #include "support/e2e.h"
 #include "support/record_builder.h"
+#include "support/scratch_folder.h"
 
 namespace zovjak::test {
 namespace {
@@ -61,9 +62,8 @@ TEST(BadInputTest, FiftyMegabyteLineWithoutLineEnd) {
 // Of a long line only a head is kept; the LOG must still be the one of the whole line: its
 // true length, a "|" out of place far beyond the head, the tag and every field as read.
 TEST(BadInputTest, LongLinesGiveTheLogOfTheWholeLine) {
-    const fs::path folder = fs::temp_directory_path() / "zovjak-long-lines";
-    fs::remove_all(folder);
-    fs::create_directories(folder);
+    const ScratchFolder scratch("zovjak-long-lines");
+    const fs::path& folder = scratch.path();
     auto withTail = [](std::string line, size_t tail, size_t pipeAt) {
         line.resize(line.size() + tail, 'x');
         if (pipeAt > 0) line[pipeAt - 1] = '|';
@@ -107,26 +107,29 @@ TEST(BadInputTest, LongLinesGiveTheLogOfTheWholeLine) {
         EXPECT_NE(log.find(line), std::string::npos) << line;
     }
     EXPECT_EQ(LogInvariantProblems(log), "");
-    fs::remove_all(folder);
 }
 
 TEST(BadInputTest, UnusableFilesStopTheRunWithAMessage) {
-    fs::path folder = fs::temp_directory_path() / "zovjak-bad-files";
-    fs::remove_all(folder);
-    fs::create_directories(folder);
+    const ScratchFolder scratch("zovjak-bad-files");
+    const fs::path& folder = scratch.path();
     std::string input = (folder / "ok.JAK").string();
     std::ofstream(input, std::ios::binary) << Alge21() << "\r\n";
     std::string log = (folder / "ok_JAK.LOG").string();
 
+    // The reason for /proc depends on the user; each message ends with a full stop.
     struct Case {
         std::string name, input, log, messagePart;
     } cases[] = {
-        {"unreadable inspection file", "/proc/self/mem", log, "/proc/self/mem"},
-        {"folder as inspection file", folder.string(), log, "het is een map"},
-        {"LOG folder that cannot be written", input, "/proc/zovjak_ok_JAK.LOG", "kan niet"},
+        {"unreadable inspection file", "/proc/self/mem", log,
+         "Het ZOVJAK bestand '/proc/self/mem' kan niet worden gelezen: invoer-/uitvoerfout."},
+        {"folder as inspection file", folder.string(), log,
+         "Het ZOVJAK bestand '" + folder.string() + "' kan niet worden gelezen: het is een map."},
+        {"LOG folder that cannot be written", input, "/proc/zovjak_ok_JAK.LOG",
+         "Het LOG-bestand '/proc/zovjak_ok_JAK.LOG' kan niet worden geopend ("},
         {"LOG path is the inspection file", input, (folder / "." / "ok.JAK").string(),
-         "is het ZOVJAK bestand zelf"},
-        {"device as LOG", input, "/dev/full", "het is geen gewoon bestand"},
+         "' is het ZOVJAK bestand zelf en wordt niet overschreven."},
+        {"device as LOG", input, "/dev/full",
+         "Het LOG-bestand '/dev/full' kan niet worden geopend (het is geen gewoon bestand)."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -140,15 +143,16 @@ TEST(BadInputTest, UnusableFilesStopTheRunWithAMessage) {
         CheckRun(state, view, clock, viewer).CmdStart_Click();
         ASSERT_EQ(view.failures.size(), 1u);
         EXPECT_NE(view.failures[0].find(c.messagePart), std::string::npos) << view.failures[0];
+        EXPECT_TRUE(view.failures[0].ends_with(".")) << view.failures[0];
         EXPECT_EQ(view.status, "< AFGEBROKEN >");
         EXPECT_TRUE(viewer.opened.empty());
-        EXPECT_EQ(view.events.back(), "enable");
+        EXPECT_EQ(view.LastEvents(3),
+                  (std::vector<std::string>{"enable", "status < AFGEBROKEN >", "failure"}));
     }
     std::ifstream in(input, std::ios::binary);
     std::ostringstream kept;
     kept << in.rdbuf();
     EXPECT_EQ(kept.str(), Alge21() + "\r\n");
-    fs::remove_all(folder);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #pragma once
 // Fakes of the window, the clock and the LOG viewer that record what the check run did.
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -13,7 +15,8 @@ public:
     std::string logPad;
     std::string status = "< ? >";
     int64_t rows = 0, errors = 0;
-    std::vector<std::string> events;  // enable/disable, messages, in order
+    // enable/disable, status changes ("status <text>") and messages, in the order of the calls
+    std::vector<std::string> events;
     std::vector<std::string> failures;  // the run's own failures (warnings)
     std::vector<std::string> messages;  // information
 
@@ -22,7 +25,10 @@ public:
     void SetControlsEnabled(bool enabled) override {
         events.push_back(enabled ? "enable" : "disable");
     }
-    void SetStatus(std::string_view text) override { status = text; }
+    void SetStatus(std::string_view text) override {
+        status = text;
+        events.push_back("status " + status);
+    }
     void SetRows(int64_t n) override { rows = n; }
     void SetErrors(int64_t n) override { errors = n; }
     void Refresh() override {}
@@ -37,6 +43,12 @@ public:
     void ShowMessage(std::string_view text) override {
         messages.emplace_back(text);
         events.push_back("message");
+    }
+
+    // The last n events, or all of them when there are fewer.
+    std::vector<std::string> LastEvents(size_t n) const {
+        return {events.end() - static_cast<std::ptrdiff_t>(std::min(n, events.size())),
+                events.end()};
     }
 };
 

@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -12,6 +10,7 @@
 
 #include "support/child_process.h"
 #include "support/failing_read.h"
+#include "support/scratch_folder.h"
 
 namespace zovjak {
 namespace {
@@ -30,25 +29,18 @@ std::ostream& operator<<(std::ostream& out, const ReadLine& line) {
                << "', length " << line.length << ", pipe beyond " << line.firstPipeBeyond << "}";
 }
 
-// One file per test: ctest runs the tests of this suite in parallel processes.
-fs::path ScratchFile() {
-    return fs::temp_directory_path() /
-           ("zovjak_line_reader_" +
-            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-}
-
 std::vector<ReadLine> ReadAll(const std::string& bytes, LineReaderLimits limits = {}) {
-    const fs::path path = ScratchFile();
+    const test::ScratchFolder scratch("zovjak-line-reader");
+    const std::string path = scratch / "regels.JAK";
     std::ofstream(path, std::ios::binary) << bytes;
     LineReader reader(std::move(limits));
-    EXPECT_TRUE(reader.Open(path.string()));
+    EXPECT_TRUE(reader.Open(path));
     std::vector<ReadLine> lines;
     while (!reader.AtEnd()) {
         Line line = reader.ReadLine();
         lines.push_back({std::string(line.head), line.length, line.firstPipeBeyond});
     }
     EXPECT_FALSE(reader.failed()) << reader.error();
-    fs::remove(path);
     return lines;
 }
 
@@ -142,31 +134,50 @@ TEST(LineReaderTest, ReadsLinesLongerThanItsBlockAndPairsAcrossBlocks) {
     EXPECT_EQ(lines[2].firstPipeBeyond, static_cast<int64_t>(2 * block + 1));
 }
 
-TEST(LineReaderTest, ReportsAFailedRead) {
-    const fs::path path = ScratchFile();
+// A read that fails: the lines before it are whole and come without a failure; the line it
+// cuts short comes with failed(), also when the failure follows a short read in one block and
+// when the line is longer than the head.
+TEST(LineReaderTest, ReportsAFailedReadWithTheLineItCut) {
+    const test::ScratchFolder scratch("zovjak-line-reader");
+    const std::string path = scratch / "regels.JAK";
     std::ofstream(path, std::ios::binary) << "*ALGE\r\n" << std::string(100, 'x') << "\r\n";
-    LineReader reader({.headBytes = 16, .blockBytes = 8, .read = test::ReadThatFailsFrom(12)});
-    ASSERT_TRUE(reader.Open(path.string()));
-    EXPECT_EQ(reader.ReadLine().head, "*ALGE");
-    EXPECT_FALSE(reader.failed());
-    while (!reader.AtEnd()) reader.ReadLine();
-    EXPECT_TRUE(reader.failed());
-    EXPECT_EQ(reader.error(), std::strerror(EIO));
-    fs::remove(path);
+    struct Case {
+        std::string name;
+        size_t headBytes, blockBytes, failFrom;
+    } cases[] = {
+        {"at the end of a block", 200, 8, 16},
+        {"after a short read in one block", 200, 4096, 20},
+        {"in a line longer than the head", 6, 8, 40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LineReader reader({.headBytes = c.headBytes,
+                           .blockBytes = c.blockBytes,
+                           .read = test::ReadThatFailsFrom(c.failFrom)});
+        ASSERT_TRUE(reader.Open(path));
+        EXPECT_EQ(reader.ReadLine().head, "*ALGE");
+        EXPECT_FALSE(reader.failed());
+        ASSERT_FALSE(reader.AtEnd());
+        const Line cut = reader.ReadLine();
+        EXPECT_TRUE(reader.failed());
+        EXPECT_LT(cut.length, 100);
+        EXPECT_EQ(reader.error(), "invoer-/uitvoerfout");
+        EXPECT_TRUE(reader.AtEnd());
+    }
 }
 
 TEST(LineReaderTest, RefusesWhatIsNoReadableRegularFile) {
-    const fs::path fifo = ScratchFile();
-    fs::remove(fifo);
+    const test::ScratchFolder scratch("zovjak-line-reader");
+    const std::string fifo = scratch / "pijp.JAK";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     struct Case {
         std::string path, error;
     } cases[] = {
-        {"/nonexistent/zovjak.JAK", std::strerror(ENOENT)},
+        {"/nonexistent/zovjak.JAK", "het bestand of de map bestaat niet"},
         {fs::temp_directory_path().string(), "het is een map"},
         {"/dev/zero", "het is geen gewoon bestand"},
         // A FIFO without a writer: opening it must not wait for one.
-        {fifo.string(), "het is geen gewoon bestand"},
+        {fifo, "het is geen gewoon bestand"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
@@ -180,7 +191,6 @@ TEST(LineReaderTest, RefusesWhatIsNoReadableRegularFile) {
         EXPECT_FALSE(outcome.timedOut);
         EXPECT_EQ(outcome.problems, "");
     }
-    fs::remove(fifo);
 }
 
 }  // namespace

@@ -14,32 +14,17 @@
 #include "core/log_file.h"
 #include "core/program_state.h"
 #include "core/run_view.h"
+#include "support/scratch_folder.h"
 
 namespace zovjak::testing_support {
 
 // A folder of its own for one test, removed with everything in it when the test is done.
 class TijdelijkeMap {
   public:
-    TijdelijkeMap() {
-        static int volgnummer = 0;
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = std::filesystem::path(::testing::TempDir()) /
-               ("zovjak_rel_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" +
-                std::to_string(++volgnummer));
-        std::filesystem::remove_all(dir_);  // left over from an earlier run of the tests
-        std::filesystem::create_directories(dir_);
-    }
-    ~TijdelijkeMap() {
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
-    }
-    TijdelijkeMap(const TijdelijkeMap&) = delete;
-    TijdelijkeMap& operator=(const TijdelijkeMap&) = delete;
-
-    std::string Pad(std::string_view naam) const { return (dir_ / std::string(naam)).string(); }
+    std::string Pad(std::string_view naam) const { return map_ / std::string(naam); }
 
   private:
-    std::filesystem::path dir_;
+    test::ScratchFolder map_{"zovjak-rel"};
 };
 
 inline std::string LeesBestand(const std::string& path) {

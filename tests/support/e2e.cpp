@@ -10,6 +10,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "support/scratch_folder.h"
+
 namespace zovjak::test {
 
 namespace {
@@ -19,12 +21,6 @@ std::string ReadFile(const std::filesystem::path& path) {
     std::ostringstream out;
     out << in.rdbuf();
     return out.str();
-}
-
-std::string ScratchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "zovjak-e2e-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    return pattern;
 }
 
 std::string Quote(const std::string& text) {
@@ -43,7 +39,8 @@ std::string LogNameFor(const std::string& inputName) {
 
 HeadlessResult RunHeadless(const std::string& input, const std::string& inputName,
                            const std::string& logName) {
-    std::string folder = ScratchFolder();
+    const ScratchFolder scratch("zovjak-e2e");
+    const std::string folder = scratch.path().string();
     std::string log = logName.empty() ? LogNameFor(inputName) : logName;
     {
         std::ofstream out(std::filesystem::path(folder) / inputName, std::ios::binary);
@@ -61,7 +58,6 @@ HeadlessResult RunHeadless(const std::string& input, const std::string& inputNam
     int status = pclose(pipe);
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     result.log = ReadFile(std::filesystem::path(folder) / log);
-    std::filesystem::remove_all(folder);
     return result;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // A read function for the line reader that reads the file as read(2) does until `bytes`
-// bytes are read, and then fails as a lost disk would (EIO).
+// bytes are read, and then fails as a lost disk would (EIO). As on such a disk, the read that
+// reaches the bad spot comes back short, and the next one fails.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstddef>
 #include <functional>
@@ -17,7 +19,7 @@ inline std::function<ssize_t(int, void*, size_t)> ReadThatFailsFrom(size_t bytes
             errno = EIO;
             return -1;
         }
-        ssize_t n = ::read(fd, into, want);
+        ssize_t n = ::read(fd, into, std::min(want, bytes - *readSoFar));
         if (n > 0) *readSoFar += static_cast<size_t>(n);
         return n;
     };

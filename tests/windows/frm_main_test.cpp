@@ -127,6 +127,9 @@ private:
     QPushButton* Button(const char* name) { return Child<QPushButton>(window_.get(), name); }
     // Those of the six controls that a run disables whose state is the given one.
     QStringList RunControls(bool enabled);
+    // Records the status and the disabled run controls while each message box is shown.
+    void WatchTheWindowBehindTheBoxes();
+    QStringList behindBoxes_;
     SelectionDialog* OpenDialog(const char* button, const char* name);
     void Open(QListWidget* folders, const QString& name);
     void Click(QListWidget* files, const QString& name);
@@ -179,6 +182,14 @@ QStringList FrmMainTest::RunControls(bool enabled) {
         if (Child<QWidget>(window_.get(), name)->isEnabled() == enabled) found << name;
     }
     return found;
+}
+
+void FrmMainTest::WatchTheWindowBehindTheBoxes() {
+    behindBoxes_.clear();
+    messages_.whileShowing = [this] {
+        behindBoxes_ << Box("fStatus")->text() + QStringLiteral(" disabled: ") +
+                            RunControls(false).join(QLatin1Char(' '));
+    };
 }
 
 SelectionDialog* FrmMainTest::OpenDialog(const char* button, const char* name) {
@@ -585,10 +596,13 @@ void FrmMainTest::NameThatIsNoUtf8IsCheckedUnderItsOwnBytes() {
 void FrmMainTest::LogThatNoViewerOpensIsNamedInAMessage() {
     ChooseInspectionFile(QStringLiteral("Wijk12.JAK"));
     viewer_.result = false;
+    WatchTheWindowBehindTheBoxes();
     QTest::mouseClick(Button("CmdStart"), Qt::LeftButton);
     QCOMPARE(messages_.boxes.size(), size_t{1});
     QCOMPARE(messages_.boxes[0].icon, MessageIcon::kInformation);
     QVERIFY(messages_.boxes[0].text.contains(folder_->Inspecties("Wijk12_JAK.LOG")));
+    // The run has ended when the box is shown.
+    QCOMPARE(behindBoxes_, QStringList{QStringLiteral("< GEREED > disabled: ")});
     QCOMPARE(Box("fStatus")->text(), QStringLiteral("< GEREED >"));
 }
 
@@ -596,10 +610,14 @@ void FrmMainTest::LogInAMissingFolderStopsTheRunWithAWarning() {
     ChooseInspectionFile(QStringLiteral("Wijk12.JAK"));
     const QString log = folder_->Home() + QStringLiteral("/verdwenen/handmatig.LOG");
     Box("fDirZovJak2")->setText(log);
+    WatchTheWindowBehindTheBoxes();
     QTest::mouseClick(Button("CmdStart"), Qt::LeftButton);
     QCOMPARE(messages_.boxes.size(), size_t{1});
     QCOMPARE(messages_.boxes[0].icon, MessageIcon::kWarning);
-    QVERIFY2(messages_.boxes[0].text.contains(log), qPrintable(messages_.boxes[0].text));
+    QCOMPARE(messages_.boxes[0].text,
+             QStringLiteral("Het LOG-bestand '") + log +
+                 QStringLiteral("' kan niet worden geopend (het bestand of de map bestaat niet)."));
+    QCOMPARE(behindBoxes_, QStringList{QStringLiteral("< AFGEBROKEN > disabled: ")});
     QCOMPARE(Box("fStatus")->text(), QStringLiteral("< AFGEBROKEN >"));
     QCOMPARE(RunControls(false), QStringList());
     QVERIFY(viewer_.opened.empty());
@@ -609,11 +627,13 @@ void FrmMainTest::ExceptionThatEscapesTheRunLeavesAUsableWindow() {
     ChooseInspectionFile(QStringLiteral("Wijk12.JAK"));
     auto* dialog = Child<SelectionDialog>(window_.get(), "frmOpenZOVJAK1");
     viewer_.whileOpening = [] { throw std::runtime_error("viewer"); };
+    WatchTheWindowBehindTheBoxes();
     QTest::mouseClick(Button("CmdStart"), Qt::LeftButton);
     QCOMPARE(messages_.boxes.size(), size_t{1});
     QCOMPARE(messages_.boxes[0].icon, MessageIcon::kWarning);
     QVERIFY2(messages_.boxes[0].text.contains(QStringLiteral("afgebroken")),
              qPrintable(messages_.boxes[0].text));
+    QCOMPARE(behindBoxes_, QStringList{QStringLiteral("< AFGEBROKEN > disabled: ")});
     QVERIFY(!window_->RunInProgress());
     QVERIFY(dialog->isEnabled());
     QCOMPARE(RunControls(false), QStringList());

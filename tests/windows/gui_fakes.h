@@ -48,8 +48,11 @@ public:
     };
     void Show(QWidget*, MessageIcon icon, const QString& title, const QString& text) override {
         boxes.push_back(Box{icon, title, text});
+        if (whileShowing) whileShowing();
     }
     std::vector<Box> boxes;
+    // Runs while a box is shown, as the user would see the window behind it.
+    std::function<void()> whileShowing;
 };
 
 // A home folder with "inspecties" (the hand-written fixture Wijk12.JAK, a measurement file with

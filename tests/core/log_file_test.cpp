@@ -1,0 +1,61 @@
+#include "core/log_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "support/scratch_folder.h"
+
+namespace zovjak {
+namespace {
+
+std::string Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+size_t OpenDescriptors() {
+    size_t count = 0;
+    for ([[maybe_unused]] const auto& entry :
+         std::filesystem::directory_iterator("/proc/self/fd")) {
+        ++count;
+    }
+    return count;
+}
+
+// A LOG opened while another is still open: the first is written and closed, not lost.
+TEST(LogFileTest, OpeningAgainFinishesTheFirstLog) {
+    const test::ScratchFolder scratch("zovjak-log-file");
+    const size_t before = OpenDescriptors();
+    {
+        LogFile log;
+        ASSERT_TRUE(log.Open(scratch / "eerste.LOG"));
+        log.WriteLine("eerste");
+        ASSERT_TRUE(log.Open(scratch / "tweede.LOG"));
+        log.WriteLine("tweede");
+        EXPECT_EQ(OpenDescriptors(), before + 1);
+        EXPECT_TRUE(log.Close());
+    }
+    EXPECT_EQ(OpenDescriptors(), before);
+    EXPECT_EQ(Read(scratch / "eerste.LOG"), "eerste\r\n");
+    EXPECT_EQ(Read(scratch / "tweede.LOG"), "tweede\r\n");
+}
+
+// However a run ends, even by an exception that skips the close, the LOG keeps its lines.
+TEST(LogFileTest, LinesWrittenAreKeptWithoutAClose) {
+    const test::ScratchFolder scratch("zovjak-log-file");
+    {
+        LogFile log;
+        ASSERT_TRUE(log.Open(scratch / "run.LOG"));
+        log.WriteLine("Stichting PEMOLT;ZOVJAK 2.x CONTROLE;Versie 2.7");
+        log.WriteLine("");
+    }
+    EXPECT_EQ(Read(scratch / "run.LOG"), "Stichting PEMOLT;ZOVJAK 2.x CONTROLE;Versie 2.7\r\n\r\n");
+}
+
+}  // namespace
+}  // namespace zovjak
