@@ -2,7 +2,7 @@
 # Installs the Debian packages the build and the tests need (run as root on Debian 12).
 set -euo pipefail
 packages=(build-essential cmake ninja-build libgtest-dev libgmock-dev
-  qt6-base-dev qt6-base-dev-tools libgl-dev)
+  qt6-base-dev qt6-base-dev-tools libgl-dev xvfb openbox)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,8 +1,10 @@
 #include "windows/frm_main.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QDir>
+#include <QEventLoop>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -10,7 +12,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "app/check_run.h"
 #include "windows/frm_open_zovjak.h"
@@ -35,6 +39,24 @@ QLineEdit* ReadOut(QWidget* parent, const char* name, const QString& text) {
     auto* box = Named(new QLineEdit(text, parent), name);
     box->setReadOnly(true);
     return box;
+}
+
+// Handles window-system events, but no user input, until the window system has exposed the
+// widget's window (Qt paints it then), for at most `most`: a window system that never shows it
+// cannot hold the caller up. Returns whether the window is exposed.
+bool AwaitExposure(QWidget& widget, std::chrono::milliseconds most) {
+    QWindow* window = widget.windowHandle();
+    if (window == nullptr) return false;
+    if (window->isExposed()) return true;
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (window->isExposed()) loop.quit();
+    });
+    poll.start(10);
+    QTimer::singleShot(most, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    return window->isExposed();
 }
 
 }  // namespace
@@ -152,10 +174,12 @@ void FrmMain::Form_Initialize() {
     frmSplash.lblVersion[0]->setText(FromBytes(state_.run.gcProgrammaVersie));
     frmSplash.lblVersion[1]->setText(gcValidatietabelVersie);
     frmSplash.show();
-    // The window system needs one round to put the window on the screen before it can be
-    // painted; no user input is handled.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // Under a window manager the window reaches the screen only once the manager has placed
+    // it; what is painted before that is lost, and the wait below handles no events.
+    const bool exposed = AwaitExposure(frmSplash, std::chrono::seconds(1));
     frmSplash.repaint();
+    // The painted window goes to the window system now, not at the next round of events.
+    if (exposed) frmSplash.backingStore()->flush(QRegion(frmSplash.rect()));
     services_.wacht(3);
     frmSplash.close();
 }
