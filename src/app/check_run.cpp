@@ -143,6 +143,7 @@ void CheckRun::Run() {
     // is refused before anything is written.
     LineReader input(limits_);
     LogFile log;
+    auto logFailure = [&] { return Concat("Het LOG-bestand '", logPath_, "' ", log.error(), "."); };
     if (!input.Open(r.gcZovJak1File)) {
         failure_ = Concat("Het ZOVJAK bestand '", r.gcZovJak1File,
                           "' kan niet worden gelezen: ", input.error(), ".");
@@ -150,7 +151,7 @@ void CheckRun::Run() {
         failure_ = Concat("Het LOG-bestand '", logPath_,
                           "' is het ZOVJAK bestand zelf en wordt niet overschreven.");
     } else if (!log.Open(logPath_)) {
-        failure_ = Concat("Het LOG-bestand '", logPath_, "' ", log.error(), ".");
+        failure_ = logFailure();
     } else {
         // Every LOG writer reaches the LOG through the run state while this run lasts, and
         // not a moment longer, however the run ends.
@@ -167,9 +168,7 @@ void CheckRun::Run() {
             // marked filled.
             failure_ = Afgebroken(r.gcZovJak1File, "onvoldoende geheugen");
         }
-        if (!log.Close() && failure_.empty()) {
-            failure_ = Concat("Het LOG-bestand '", logPath_, "' ", log.error(), ".");
-        }
+        if (!log.Close() && failure_.empty()) failure_ = logFailure();
         if (input.failed() && failure_.empty()) {
             failure_ = Concat("Het ZOVJAK bestand '", r.gcZovJak1File,
                               "' kan niet verder worden gelezen: ", input.error(), ".");
@@ -333,7 +332,6 @@ void CheckRun::CheckFile(LineReader& input, LogFile& log) {
     view_.Refresh();
 
     Trailer();
-    return;
 }
 
 std::string_view CheckRun::AllowedTags() const {

@@ -68,17 +68,22 @@ const LayoutTable::FieldPos* LayoutTable::FieldIndex::Find(std::string_view id) 
 }
 
 void LayoutTable::VulVeldIndeling(std::string_view vVersie) {
-    if (vVersie == "ZOVJAK2.0") {
-        if (!loaded20_) Load(kLayout20, kLayout20Count, loaded20_);
-    } else if (vVersie == "ZOVJAK2.1") {
-        if (!loaded21_) Load(kLayout21, kLayout21Count, loaded21_);
+    // The flags change only after a load is complete: one that fails leaves them as they were.
+    if (vVersie == "ZOVJAK2.0" && !loaded20_) {
+        Load(kLayout20, kLayout20Count);
+        loaded20_ = true;
+        loaded21_ = false;
+    } else if (vVersie == "ZOVJAK2.1" && !loaded21_) {
+        Load(kLayout21, kLayout21Count);
+        loaded21_ = true;
+        loaded20_ = false;
     }
 }
 
 // The rows and their indexes are built aside and take the place of the other version's only
 // when complete: a load that fails half-way (memory exhausted) leaves the table whole, holding
-// the rows and the flag it had.
-void LayoutTable::Load(const LayoutRow* rows, size_t count, bool& loaded) {
+// the rows it had.
+void LayoutTable::Load(const LayoutRow* rows, size_t count) {
     colRowFields newRows;
     std::vector<RecordLayout> newLayouts;
     for (size_t i = 0; i < count; ++i) {
@@ -103,9 +108,6 @@ void LayoutTable::Load(const LayoutRow* rows, size_t count, bool& loaded) {
     }
     rows_ = std::move(newRows);
     layouts_ = std::move(newLayouts);
-    loaded20_ = false;
-    loaded21_ = false;
-    loaded = true;
 }
 
 const LayoutTable::RecordLayout* LayoutTable::Find(std::string_view recordType) const {

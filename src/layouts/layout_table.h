@@ -81,7 +81,7 @@ public:
     };
 
 private:
-    void Load(const LayoutRow* rows, size_t count, bool& loaded);
+    void Load(const LayoutRow* rows, size_t count);
     const RecordLayout* Find(std::string_view recordType) const;
 
     colRowFields rows_;

@@ -6,13 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 #include "app/check_run.h"
 #include "core/fake_view.h"
 #include "support/failing_new.h"
+#include "support/file_text.h"
 #include "support/scratch_folder.h"
 
 namespace zovjak::test {
@@ -101,10 +100,7 @@ class AllocationFailureTest : public ::testing::Test {
             view.LastEvents(3) ==
             std::vector<std::string>{"enable", "status < AFGEBROKEN >", "failure"};
         outcome.viewerOpened = !viewer.opened.empty();
-        std::ifstream in(view.logPad, std::ios::binary);
-        std::ostringstream log;
-        log << in.rdbuf();
-        outcome.log = log.str();
+        outcome.log = ReadFile(view.logPad);
         fs::remove(view.logPad);
         return outcome;
     }

@@ -5,11 +5,11 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
-#include <sstream>
 
 #include "app/check_run.h"
 #include "core/fake_view.h"
 #include "support/e2e.h"
+#include "support/file_text.h"
 #include "support/record_builder.h"
 #include "support/scratch_folder.h"
 
@@ -89,10 +89,7 @@ TEST(BadInputTest, LongLinesGiveTheLogOfTheWholeLine) {
         FakeViewer viewer;
         CheckRun(state, view, clock, viewer, std::move(limits)).CmdStart_Click();
         EXPECT_EQ(view.status, "< GEREED >");
-        std::ifstream in(view.logPad, std::ios::binary);
-        std::ostringstream log;
-        log << in.rdbuf();
-        return log.str();
+        return ReadFile(view.logPad);
     };
     const std::string log = logOf({});
     EXPECT_EQ(log, logOf({.headBytes = std::numeric_limits<size_t>::max()}));
@@ -149,10 +146,7 @@ TEST(BadInputTest, UnusableFilesStopTheRunWithAMessage) {
         EXPECT_EQ(view.LastEvents(3),
                   (std::vector<std::string>{"enable", "status < AFGEBROKEN >", "failure"}));
     }
-    std::ifstream in(input, std::ios::binary);
-    std::ostringstream kept;
-    kept << in.rdbuf();
-    EXPECT_EQ(kept.str(), Alge21() + "\r\n");
+    EXPECT_EQ(ReadFile(input), Alge21() + "\r\n");
 }
 
 }  // namespace

@@ -11,13 +11,12 @@
 #include <csignal>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include "core/fake_view.h"
 #include "support/child_process.h"
 #include "support/failing_read.h"
+#include "support/file_text.h"
 #include "support/record_builder.h"
 #include "support/scratch_folder.h"
 
@@ -35,21 +34,12 @@ class CheckRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
         input = scratch / "put.JAK";
-        Write(input, "*ALGE|ZOVJAK2.1\r\n");
+        WriteFile(input, "*ALGE|ZOVJAK2.1\r\n");
         state.run.gcExtensie = "JAK";
         view.inspectie = input;
         view.logPad = scratch / "put_JAK.LOG";
     }
 
-    static void Write(const std::string& path, const std::string& text) {
-        std::ofstream(path, std::ios::binary) << text;
-    }
-    static std::string Read(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream out;
-        out << in.rdbuf();
-        return out.str();
-    }
     void Run(LineReaderLimits limits = {}) {
         CheckRun(state, view, clock, viewer, std::move(limits)).CmdStart_Click();
     }
@@ -99,12 +89,13 @@ TEST_F(CheckRunTest, OpensTheLogInTheViewerAfterARun) {
     ASSERT_FALSE(view.events.empty());
     EXPECT_EQ(view.events.front(), "disable");
     EXPECT_EQ(view.LastEvents(2), (std::vector<std::string>{"enable", "status < GEREED >"}));
-    EXPECT_NE(Read(view.logPad).find("Datum :;17-12-2026;Tijd :;10:11:12\r\n"), std::string::npos);
+    EXPECT_NE(ReadFile(view.logPad).find("Datum :;17-12-2026;Tijd :;10:11:12\r\n"),
+              std::string::npos);
 
     // Two runs in a row give the same LOG.
-    std::string first = Read(view.logPad);
+    std::string first = ReadFile(view.logPad);
     Run();
-    EXPECT_EQ(Read(view.logPad), first);
+    EXPECT_EQ(ReadFile(view.logPad), first);
 }
 
 TEST_F(CheckRunTest, SaysWhereTheLogIsWhenNoViewerStarts) {
@@ -147,7 +138,7 @@ TEST_F(CheckRunTest, StopsWithAMessageWhenAFileCannotBeUsed) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Write(view.logPad, existingLog);
+        WriteFile(view.logPad, existingLog);
         view.inspectie = c.input;
         view.logPad = c.log;
         view.failures.clear();
@@ -155,11 +146,11 @@ TEST_F(CheckRunTest, StopsWithAMessageWhenAFileCannotBeUsed) {
         Run();
         EXPECT_EQ(StoppedProblems(c.message), "");
         if (c.logKept) {
-            EXPECT_EQ(Read(c.log), existingLog);
+            EXPECT_EQ(ReadFile(c.log), existingLog);
         }
         view.logPad = scratch / "put_JAK.LOG";
     }
-    EXPECT_EQ(Read(input), "*ALGE|ZOVJAK2.1\r\n");  // never overwritten
+    EXPECT_EQ(ReadFile(input), "*ALGE|ZOVJAK2.1\r\n");  // never overwritten
 }
 
 // A FIFO, a device or a folder is never read from or written to: the run stops at once with a
@@ -213,7 +204,7 @@ TEST_F(CheckRunTest, SpecialFilesNeverBlockTheRun) {
 TEST_F(CheckRunTest, LogThatFailsInTheMiddleOfARunStopsIt) {
     std::string lines = "*ALGE|ZOVJAK2.1\r\n";
     for (int i = 0; i < 30000; ++i) lines += "*XXXX\r\n";  // a counted finding each
-    Write(input, lines);
+    WriteFile(input, lines);
     test::ChildOutcome outcome = test::RunInChild(
         [&] {
             signal(SIGXFSZ, SIG_IGN);
@@ -257,13 +248,13 @@ TEST_F(CheckRunTest, ReadFailureStopsTheRunAfterTheLastWholeLine) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Write(input, c.content);
+        WriteFile(input, c.content);
         view.failures.clear();
         Run({.headBytes = c.headBytes, .blockBytes = 4096, .read = ReadThatFailsFrom(c.failFrom)});
         EXPECT_EQ(StoppedProblems("Het ZOVJAK bestand '" + input +
                                   "' kan niet verder worden gelezen: invoer-/uitvoerfout."),
                   "");
-        const std::string log = Read(view.logPad);
+        const std::string log = ReadFile(view.logPad);
         EXPECT_TRUE(log.starts_with(header)) << log;
         EXPECT_TRUE(log.ends_with(c.logEnd)) << log;
     }
@@ -274,9 +265,9 @@ TEST_F(CheckRunTest, ReadFailureStopsTheRunAfterTheLastWholeLine) {
 TEST_F(CheckRunTest, ExceptionInTheMiddleOfARunKeepsTheLogSoFar) {
     std::string lines = Alge21() + "\r\n";
     for (int i = 0; i < 5; ++i) lines += "*XXXX\r\n";
-    Write(input, lines);
+    WriteFile(input, lines);
     Run();
-    const std::string whole = Read(view.logPad);
+    const std::string whole = ReadFile(view.logPad);
 
     class ThrowingView : public FakeView {
       public:
@@ -293,7 +284,7 @@ TEST_F(CheckRunTest, ExceptionInTheMiddleOfARunKeepsTheLogSoFar) {
                                        "' is afgebroken: een onverwachte fout."});
     EXPECT_EQ(throwing.LastEvents(3),
               (std::vector<std::string>{"enable", "status < AFGEBROKEN >", "failure"}));
-    const std::string log = Read(view.logPad);
+    const std::string log = ReadFile(view.logPad);
     EXPECT_TRUE(log.ends_with(
         "Kritieke fout;ZOVJAK-Verplicht;3;Er is een onbekend regeltype '*XXXX' geconstateerd "
         "!\r\n"))

@@ -3,20 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
+#include "support/file_text.h"
 #include "support/scratch_folder.h"
 
 namespace zovjak {
 namespace {
-
-std::string Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
 
 size_t OpenDescriptors() {
     size_t count = 0;
@@ -41,8 +33,8 @@ TEST(LogFileTest, OpeningAgainFinishesTheFirstLog) {
         EXPECT_TRUE(log.Close());
     }
     EXPECT_EQ(OpenDescriptors(), before);
-    EXPECT_EQ(Read(scratch / "eerste.LOG"), "eerste\r\n");
-    EXPECT_EQ(Read(scratch / "tweede.LOG"), "tweede\r\n");
+    EXPECT_EQ(test::ReadFile(scratch / "eerste.LOG"), "eerste\r\n");
+    EXPECT_EQ(test::ReadFile(scratch / "tweede.LOG"), "tweede\r\n");
 }
 
 // However a run ends, even by an exception that skips the close, the LOG keeps its lines.
@@ -54,7 +46,8 @@ TEST(LogFileTest, LinesWrittenAreKeptWithoutAClose) {
         log.WriteLine("Stichting PEMOLT;ZOVJAK 2.x CONTROLE;Versie 2.7");
         log.WriteLine("");
     }
-    EXPECT_EQ(Read(scratch / "run.LOG"), "Stichting PEMOLT;ZOVJAK 2.x CONTROLE;Versie 2.7\r\n\r\n");
+    EXPECT_EQ(test::ReadFile(scratch / "run.LOG"),
+              "Stichting PEMOLT;ZOVJAK 2.x CONTROLE;Versie 2.7\r\n\r\n");
 }
 
 }  // namespace

@@ -5,8 +5,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +12,7 @@
 #include "core/log_file.h"
 #include "core/program_state.h"
 #include "core/run_view.h"
+#include "support/file_text.h"
 #include "support/scratch_folder.h"
 
 namespace zovjak::testing_support {
@@ -26,18 +25,6 @@ class TijdelijkeMap {
   private:
     test::ScratchFolder map_{"zovjak-rel"};
 };
-
-inline std::string LeesBestand(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-inline void SchrijfBestand(const std::string& path, std::string_view content) {
-    std::ofstream out(path, std::ios::binary);
-    out << content;
-}
 
 // Splits a LOG into its lines; every line must end in CR LF.
 inline std::vector<std::string> LogRegels(const std::string& log) {
@@ -67,7 +54,7 @@ class LogVanger {
     // The lines written so far; the catcher starts afresh after this.
     std::vector<std::string> Regels() {
         log_.Close();
-        std::vector<std::string> lines = LogRegels(LeesBestand(path_));
+        std::vector<std::string> lines = LogRegels(test::ReadFile(path_));
         log_.Open(path_);
         return lines;
     }

@@ -9,6 +9,7 @@
 #include "core/clock.h"
 #include "relations/relation_test_support.h"
 #include "support/e2e.h"
+#include "support/file_text.h"
 #include "support/record_builder.h"
 
 namespace zovjak {
@@ -18,11 +19,11 @@ using test::BuildLine;
 using test::Crlf;
 using test::HeadlessResult;
 using test::LogInvariantProblems;
+using test::ReadFile;
 using test::ReadFixture;
 using test::RunHeadless;
 using test::WithField;
-using testing_support::LeesBestand;
-using testing_support::SchrijfBestand;
+using test::WriteFile;
 using testing_support::TijdelijkeMap;
 
 // The LOG of a run that got past line 1: the header, the body from the column heading on (every
@@ -371,7 +372,7 @@ TEST_F(RelatiesE2eTest, SecondRunOnTheSameStateWritesTheSameLog) {
           Waar("R9", "1", "BAJ", {{"ZZI", "x"}})}) {
         inhoud += r + "\r\n";
     }
-    SchrijfBestand(invoer, inhoud);
+    WriteFile(invoer, inhoud);
 
     ProgramState s;
     s.run.gcExtensie = "JAK";
@@ -385,7 +386,7 @@ TEST_F(RelatiesE2eTest, SecondRunOnTheSameStateWritesTheSameLog) {
         const std::string log = invoer + ".LOG";
         VasteScherm scherm(invoer, log);
         CheckRun(s, scherm, klok, viewer).CmdStart_Click();
-        logs.push_back(LeesBestand(log));
+        logs.push_back(ReadFile(log));
     }
     EXPECT_EQ(logs[0], logs[1]);
     EXPECT_NE(logs[0].find("6 en 7;Bij *RIOO met ReferentieID = R1, en MeelopendeschadeID = 1, "

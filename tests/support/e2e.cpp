@@ -6,22 +6,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
+#include "support/file_text.h"
 #include "support/scratch_folder.h"
 
 namespace zovjak::test {
 
 namespace {
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
 
 std::string Quote(const std::string& text) {
     std::string out = "'";
@@ -42,10 +34,7 @@ HeadlessResult RunHeadless(const std::string& input, const std::string& inputNam
     const ScratchFolder scratch("zovjak-e2e");
     const std::string folder = scratch.path().string();
     std::string log = logName.empty() ? LogNameFor(inputName) : logName;
-    {
-        std::ofstream out(std::filesystem::path(folder) / inputName, std::ios::binary);
-        out << input;
-    }
+    WriteFile(scratch / inputName, input);
     std::string command = "cd " + Quote(folder) + " && ZOVJAK_TEST_NOW=" + Quote(kTestNow) +
                           " LC_ALL=C " + Quote(ZOVJAK_HEADLESS) + " " + Quote(inputName) + " " +
                           Quote(log) + " 2>&1";
@@ -57,7 +46,7 @@ HeadlessResult RunHeadless(const std::string& input, const std::string& inputNam
     while ((got = fread(buffer, 1, sizeof(buffer), pipe)) > 0) result.output.append(buffer, got);
     int status = pclose(pipe);
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    result.log = ReadFile(std::filesystem::path(folder) / log);
+    result.log = ReadFile(scratch / log);
     return result;
 }
 
