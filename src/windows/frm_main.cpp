@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <ctime>
 
 #include "app/check_run.h"
 #include "windows/frm_open_zovjak.h"
@@ -59,6 +60,15 @@ bool AwaitExposure(QWidget& widget, std::chrono::milliseconds most) {
     return window->isExposed();
 }
 
+// Milliseconds on the coarse monotonic clock: the run reads it before and after every line, so
+// it must cost next to nothing, and its grain of a few milliseconds is far below the refresh
+// interval.
+int64_t CoarseMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+    return static_cast<int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
 }  // namespace
 
 void FrmMain::PathReadOut::Set(const std::string& path) {
@@ -69,6 +79,17 @@ void FrmMain::PathReadOut::Set(const std::string& path) {
 std::string FrmMain::PathReadOut::Get() const {
     const QString text = box->text();
     return text == FromBytes(bytes) ? bytes : ToBytes(text);
+}
+
+void FrmMain::Counter::Set(int64_t number) {
+    value = number;
+    pending = true;
+}
+
+void FrmMain::Counter::Show() {
+    if (!pending) return;
+    pending = false;
+    box->setText(QString::number(value));
 }
 
 FrmMain::FrmMain(ProgramState& state, FrmMainServices services, QWidget* parent)
@@ -98,6 +119,8 @@ FrmMain::FrmMain(ProgramState& state, FrmMainServices services, QWidget* parent)
     fErrors = ReadOut(Frame2, "fErrors", QStringLiteral("0"));
     Label4 = Named(new QLabel(QStringLiteral("STATUS"), Frame2), "Label4");
     fStatus = ReadOut(Frame2, "fStatus", QStringLiteral("< ? >"));
+    rows_.box = fRows;
+    errors_.box = fErrors;
 
     cmdHelp = Named(new QPushButton(QStringLiteral("Help"), this), "cmdHelp");
     CmdStart = Named(new QPushButton(QStringLiteral("Start controle..."), this), "CmdStart");
@@ -198,8 +221,9 @@ void FrmMain::OpenDialog(QPointer<Dialog>& dialog, const std::string& drive,
 
 void FrmMain::CmdZOVJAK1_Click() {
     OpenDialog(frmOpenZOVJAK1_, selection_.gcZovJak1Drive, selection_.gcZovJak1Dir);
-    fRows->setText(QStringLiteral("0"));
-    fErrors->setText(QStringLiteral("0"));
+    rows_.Set(0);
+    errors_.Set(0);
+    ShowProgress();
 }
 
 void FrmMain::CmdZOVJAK2_Click() {
@@ -213,8 +237,8 @@ void FrmMain::CmdStart_Click() {
     // back afterwards, so the key that started this run starts the next.
     const QPointer<QWidget> focused = focusWidget();
     SetDialogsEnabled(false);
-    lastRepaint_.invalidate();
-    lastEvents_.invalidate();
+    lastRepaint_ = kNever;
+    lastEvents_ = kNever;
     try {
         CheckRun(state_, *this, services_.clock, services_.viewer).CmdStart_Click();
     } catch (...) {
@@ -228,6 +252,8 @@ void FrmMain::CmdStart_Click() {
             // Not even the message could be shown; the window goes on without it.
         }
     }
+    // The read-outs keep the last numbers of the run, however it ended.
+    ShowProgress();
     running_ = false;
     SetDialogsEnabled(true);
     if (focused != nullptr && focused->isEnabled()) focused->setFocus();
@@ -278,35 +304,57 @@ void FrmMain::SetControlsEnabled(bool enabled) {
     }
 }
 
-void FrmMain::SetStatus(std::string_view text) { fStatus->setText(FromBytes(text)); }
+void FrmMain::SetStatus(std::string_view text) {
+    ShowProgress();
+    fStatus->setText(FromBytes(text));
+}
 
-void FrmMain::SetRows(int64_t rows) { fRows->setText(QString::number(rows)); }
+void FrmMain::SetRows(int64_t rows) { rows_.Set(rows); }
 
-void FrmMain::SetErrors(int64_t errors) { fErrors->setText(QString::number(errors)); }
+void FrmMain::SetErrors(int64_t errors) { errors_.Set(errors); }
 
-bool FrmMain::Due(QElapsedTimer& last) const {
-    if (last.isValid() && last.elapsed() < services_.refreshInterval.count()) return false;
-    last.start();
+void FrmMain::ShowProgress() {
+    rows_.Show();
+    errors_.Show();
+}
+
+bool FrmMain::Due(int64_t& last) const {
+    const int64_t now = CoarseMilliseconds();
+    if (last != kNever && now - last < services_.refreshInterval.count()) return false;
+    last = now;
     return true;
 }
 
 void FrmMain::Refresh() {
-    if (Due(lastRepaint_)) repaint();
+    if (!Due(lastRepaint_)) return;
+    ShowProgress();
+    // Paints now what changed since the last paint (the read-outs, the status, the controls);
+    // the rest of the window stands as it was painted. A repaint of the whole window costs many
+    // times more and shows the same.
+    QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
 }
 
 void FrmMain::ProcessEvents() {
-    if (Due(lastEvents_)) QCoreApplication::processEvents();
+    if (!Due(lastEvents_)) return;
+    // Whatever the window system paints now shows the current numbers; a paint here counts as
+    // the refresh of this interval.
+    ShowProgress();
+    QCoreApplication::processEvents();
+    lastRepaint_ = lastEvents_;
 }
 
 void FrmMain::ShowCritical(std::string_view text, std::string_view title) {
+    ShowProgress();
     services_.messages.Show(this, MessageIcon::kCritical, FromBytes(title), FromBytes(text));
 }
 
 void FrmMain::ShowFailure(std::string_view text) {
+    ShowProgress();
     services_.messages.Show(this, MessageIcon::kWarning, kAppTitle, FromBytes(text));
 }
 
 void FrmMain::ShowMessage(std::string_view text) {
+    ShowProgress();
     services_.messages.Show(this, MessageIcon::kInformation, kAppTitle, FromBytes(text));
 }
 

@@ -3,10 +3,10 @@
 // selection and of a run's progress and the buttons that open the selection dialogs, start a
 // check run, open the help file and end the program. It is the check run's view: the run
 // itself lives in the core (CheckRun) and reaches this window only through IRunView.
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QWidget>
 #include <chrono>
+#include <cstdint>
 #include <functional>
 
 #include "core/program_state.h"
@@ -89,8 +89,21 @@ private:
         void Set(const std::string& path);
         std::string Get() const;
     };
-    // True at most once per refresh interval.
-    bool Due(QElapsedTimer& last) const;
+    // A progress read-out (fRows, fErrors): the run sets its number after every line, and the
+    // number reaches the box only when the window is about to be painted or the run reaches a
+    // moment that a person sees (a status change, a message box, its end). Laying out a text
+    // costs more than checking a line; a person reads a few numbers a second at most.
+    struct Counter {
+        QLineEdit* box = nullptr;
+        int64_t value = 0;
+        bool pending = false;
+        void Set(int64_t number);
+        void Show();
+    };
+    // Hands the numbers the run set last to their boxes.
+    void ShowProgress();
+    // True at most once per refresh interval since `last`, which it then moves to now.
+    bool Due(int64_t& last) const;
     void SetDialogsEnabled(bool enabled);
     template <typename Dialog>
     void OpenDialog(QPointer<Dialog>& dialog, const std::string& drive, const std::string& folder);
@@ -99,8 +112,11 @@ private:
     FrmMainServices services_;
     Selection selection_;
     bool running_ = false;
-    QElapsedTimer lastRepaint_;
-    QElapsedTimer lastEvents_;
+    // When the window was last painted and when events were last handled, in milliseconds of
+    // a monotonic clock; kNever before the first time in a run.
+    static constexpr int64_t kNever = INT64_MIN;
+    int64_t lastRepaint_ = kNever;
+    int64_t lastEvents_ = kNever;
     QPointer<FrmOpenZOVJAK1> frmOpenZOVJAK1_;
     QPointer<FrmOpenZOVJAK2> frmOpenZOVJAK2_;
 
@@ -123,6 +139,8 @@ private:
     QPushButton* CmdAfsluiten;
     PathReadOut inspection_;
     PathReadOut log_;
+    Counter rows_;
+    Counter errors_;
 };
 
 }  // namespace zovjak

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -109,6 +110,9 @@ private slots:
     void FocusReturnsAfterARun();
     void DuringARunClosingIsRefusedAndDialogsChooseNothing();
     void NameThatIsNoUtf8IsCheckedUnderItsOwnBytes();
+    void ReadOutsKeepTheLastNumbersOfTheRun_data();
+    void ReadOutsKeepTheLastNumbersOfTheRun();
+    void ReadOutsAreNotRewrittenPerLine();
     void LogThatNoViewerOpensIsNamedInAMessage();
     void LogInAMissingFolderStopsTheRunWithAWarning();
     void ExceptionThatEscapesTheRunLeavesAUsableWindow();
@@ -130,6 +134,8 @@ private:
     // Records the status and the disabled run controls while each message box is shown.
     void WatchTheWindowBehindTheBoxes();
     QStringList behindBoxes_;
+    // A new main window, started up and active, that repaints at most once per interval.
+    void NewWindow(std::chrono::milliseconds refreshInterval);
     SelectionDialog* OpenDialog(const char* button, const char* name);
     void Open(QListWidget* folders, const QString& name);
     void Click(QListWidget* files, const QString& name);
@@ -156,13 +162,17 @@ void FrmMainTest::init() {
     help_ = FakeHelpOpener();
     messages_ = FakeMessageBoxes();
     waits_.clear();
+    NewWindow(std::chrono::milliseconds(0));
+}
+
+void FrmMainTest::NewWindow(std::chrono::milliseconds refreshInterval) {
     auto wacht = [this](int16_t seconds) {
         waits_.push_back(seconds);
         if (whileWaiting_) whileWaiting_();
     };
+    window_.reset();
     window_ = std::make_unique<FrmMain>(
-        *state_,
-        FrmMainServices{*clock_, viewer_, help_, messages_, wacht, std::chrono::milliseconds(0)});
+        *state_, FrmMainServices{*clock_, viewer_, help_, messages_, wacht, refreshInterval});
     window_->Form_Initialize();
     window_->show();
     QApplication::setActiveWindow(window_.get());
@@ -591,6 +601,88 @@ void FrmMainTest::NameThatIsNoUtf8IsCheckedUnderItsOwnBytes() {
     QCOMPARE(viewer_.opened, std::vector<std::string>{folder + "W\xe9jk_JAK.LOG"});
     QVERIFY(messages_.boxes.empty());
     QVERIFY(std::filesystem::exists(folder + "W\xe9jk_JAK.LOG"));
+}
+
+void FrmMainTest::ReadOutsKeepTheLastNumbersOfTheRun_data() {
+    QTest::addColumn<QString>("ending");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("rows");
+    QTest::addColumn<QString>("errors");
+    // Wijk12.JAK: three lines; the last error count, after the relation checks, is 10.
+    QTest::addRow("finished, no viewer") << "no viewer"
+                                         << "< GEREED >"
+                                         << "4"
+                                         << "10";
+    QTest::addRow("stopped after the relations") << "viewer throws"
+                                                 << "< AFGEBROKEN >"
+                                                 << "4"
+                                                 << "10";
+    // Runs that end before the line loop leave the read-outs as the previous run left them,
+    // whatever their LOG counts.
+    QTest::addRow("stopped at line 1") << "empty file"
+                                       << "< GEREED >"
+                                       << "4"
+                                       << "10";
+    QTest::addRow("LOG cannot be opened") << "missing LOG folder"
+                                          << "< AFGEBROKEN >"
+                                          << "4"
+                                          << "10";
+}
+
+void FrmMainTest::ReadOutsKeepTheLastNumbersOfTheRun() {
+    QFETCH(QString, ending);
+    QFETCH(QString, status);
+    QFETCH(QString, rows);
+    QFETCH(QString, errors);
+    // Far longer than any run: nothing is painted on the way, so the read-outs hold only what
+    // the window hands them at the moments a person sees.
+    NewWindow(std::chrono::hours(1));
+    ChooseInspectionFile(QStringLiteral("Wijk12.JAK"));
+    const bool secondRun =
+        ending == QLatin1String("empty file") || ending == QLatin1String("missing LOG folder");
+    if (secondRun) {
+        QTest::mouseClick(Button("CmdStart"), Qt::LeftButton);
+        QCOMPARE(Box("fRows")->text(), QStringLiteral("4"));
+        if (ending == QLatin1String("empty file")) {
+            QFile(folder_->Inspecties("Wijk12.JAK")).resize(0);
+        } else {
+            Box("fDirZovJak2")->setText(folder_->Home() + QStringLiteral("/verdwenen/x.LOG"));
+        }
+    }
+    viewer_.result = ending != QLatin1String("no viewer");
+    if (ending == QLatin1String("viewer throws")) {
+        viewer_.whileOpening = [] { throw std::runtime_error("viewer"); };
+    }
+    QStringList behindBox;
+    messages_.whileShowing = [&] {
+        behindBox << Box("fStatus")->text() + QLatin1Char(' ') + Box("fRows")->text() +
+                         QLatin1Char(' ') + Box("fErrors")->text();
+    };
+    QTest::mouseClick(Button("CmdStart"), Qt::LeftButton);
+
+    const QString shown = status + QLatin1Char(' ') + rows + QLatin1Char(' ') + errors;
+    if (ending != QLatin1String("empty file")) QCOMPARE(behindBox, QStringList{shown});
+    QCOMPARE(Box("fStatus")->text(), status);
+    QCOMPARE(Box("fRows")->text(), rows);
+    QCOMPARE(Box("fErrors")->text(), errors);
+}
+
+void FrmMainTest::ReadOutsAreNotRewrittenPerLine() {
+    // Line 1 of Wijk12.JAK, then its line 2 three hundred times.
+    const QList<QByteArray> lines = ReadAll(folder_->Inspecties("Wijk12.JAK")).split('\n');
+    QFile big(folder_->Inspecties("Groot.JAK"));
+    QVERIFY(big.open(QIODevice::WriteOnly));
+    big.write(lines[0] + '\n');
+    for (int i = 0; i < 300; ++i) big.write(lines[1] + '\n');
+    big.close();
+    NewWindow(std::chrono::hours(1));
+    ChooseInspectionFile(QStringLiteral("Groot.JAK"));
+    int rowTexts = 0;
+    connect(Box("fRows"), &QLineEdit::textChanged, [&] { ++rowTexts; });
+    QTest::mouseClick(Button("CmdStart"), Qt::LeftButton);
+    QCOMPARE(Box("fRows")->text(), QStringLiteral("302"));
+    // Handed over at the phase change and no more: nothing is painted on the way.
+    QCOMPARE(rowTexts, 1);
 }
 
 void FrmMainTest::LogThatNoViewerOpensIsNamedInAMessage() {
