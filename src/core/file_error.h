@@ -7,8 +7,8 @@
 
 namespace zovjak {
 
-// The reason for a system error number: the common ones in Dutch, any other in the system's
-// own text.
+// The reason for a system error number, in Dutch; a number without a text of its own is
+// given as "systeemfout" with the number.
 std::string FileErrorReason(int error);
 
 // The reason a file of this kind (st_mode of a status look-up) is refused: it is a folder, or
