@@ -88,4 +88,9 @@ const char* FileKindReason(mode_t mode) {
     return S_ISDIR(mode) ? "het is een map" : "het is geen gewoon bestand";
 }
 
+std::string FileFailure::Reason() const {
+    if (!failed_) return std::string();
+    return kindReason_ != nullptr ? std::string(kindReason_) : FileErrorReason(error_);
+}
+
 }  // namespace zovjak
