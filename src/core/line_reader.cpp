@@ -56,24 +56,24 @@ LineReader::~LineReader() { Close(); }
 
 bool LineReader::Open(const std::string& path) {
     Close();
-    error_.clear();
+    error_ = FileFailure();
     buffer_.clear();
     pos_ = 0;
     eof_ = false;
     crPending_ = false;
-    pendingError_.clear();
+    pendingError_ = FileFailure();
     // Non-blocking, so that a FIFO without a writer (or a device) cannot hold the run up; it is
     // refused below before anything is read from it.
     fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd_ < 0) {
-        error_ = FileErrorReason(errno);
+        error_ = FileFailure::OfError(errno);
         return false;
     }
     struct stat info {};
     if (::fstat(fd_, &info) != 0) {
-        error_ = FileErrorReason(errno);
+        error_ = FileFailure::OfError(errno);
     } else if (!S_ISREG(info.st_mode)) {
-        error_ = FileKindReason(info.st_mode);
+        error_ = FileFailure::OfKind(info.st_mode);
     }
     if (failed()) {
         Close();
@@ -91,9 +91,8 @@ bool LineReader::Fill() {
     if (eof_ || fd_ < 0) return false;
     // A read that failed after part of a block came in: what came in has been used, and the
     // failure is reported now that more is needed.
-    if (!pendingError_.empty()) {
-        error_ = std::move(pendingError_);
-        pendingError_.clear();
+    if (pendingError_.failed()) {
+        error_ = std::exchange(pendingError_, FileFailure());
         eof_ = true;
         return false;
     }
@@ -112,10 +111,10 @@ bool LineReader::Fill() {
         ssize_t n = limits_.read(fd_, buffer_.data() + old + got, want - got);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0 && got > 0) {
-            pendingError_ = FileErrorReason(errno);
+            pendingError_ = FileFailure::OfError(errno);
             break;
         }
-        if (n < 0) error_ = FileErrorReason(errno);
+        if (n < 0) error_ = FileFailure::OfError(errno);
         if (n <= 0) {
             eof_ = true;
             break;

@@ -15,6 +15,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/file_error.h"
+
 namespace zovjak {
 
 // One line as the checks see it.
@@ -50,8 +52,9 @@ public:
     // When failed() is true after it, the line may be cut short where the read failed: the
     // lines before it were whole.
     Line ReadLine();
-    bool failed() const { return !error_.empty(); }
-    const std::string& error() const { return error_; }
+    bool failed() const noexcept { return error_.failed(); }
+    // Why reading failed, in Dutch; empty when nothing failed.
+    std::string error() const { return error_.Reason(); }
     void Close();
 
 private:
@@ -76,8 +79,10 @@ private:
     size_t readSoFar_ = 0;
     bool eof_ = false;
     bool crPending_ = false;
-    std::string pendingError_;  // a failure that came after part of a block was read
-    std::string error_;
+    // A failure is kept without its text, so recording it cannot throw and leave the buffer
+    // holding bytes that were never read.
+    FileFailure pendingError_;  // a failure that came after part of a block was read
+    FileFailure error_;
 };
 
 }  // namespace zovjak

@@ -5,8 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <utility>
 
-#include "core/file_error.h"
+#include "core/text.h"
 
 namespace zovjak {
 
@@ -15,23 +16,15 @@ namespace {
 constexpr size_t kFlushAt = 1 << 20;
 constexpr const char* kCannotOpen = "kan niet worden geopend";
 constexpr const char* kCannotWrite = "kan niet worden geschreven";
+constexpr const char* kCannotClose = "kan niet worden gesloten";
 
 }  // namespace
-
-LogFile::~LogFile() {
-    // Whatever stopped the run, the LOG keeps what was written so far.
-    try {
-        Close();
-    } catch (...) {
-        // Only the remembered error could not be stored; the file is closed all the same.
-        if (fd_ >= 0) ::close(fd_);
-    }
-}
 
 bool LogFile::Open(const std::string& path) {
     // A LOG opened before is finished first, so its descriptor is not lost.
     Close();
-    error_.clear();
+    failedTo_ = nullptr;
+    failure_ = FileFailure();
     buffer_.clear();
     // Without O_TRUNC and non-blocking: a FIFO without a reader fails at once instead of
     // waiting for one, and nothing is emptied before the file is known to be a regular one.
@@ -40,23 +33,22 @@ bool LogFile::Open(const std::string& path) {
         const int error = errno;
         struct stat info {};
         if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
-            Fail(kCannotOpen, FileKindReason(info.st_mode));
+            Fail(kCannotOpen, FileFailure::OfKind(info.st_mode));
         } else {
-            Fail(kCannotOpen, error);
+            Fail(kCannotOpen, FileFailure::OfError(error));
         }
         return false;
     }
     struct stat info {};
     if (::fstat(fd_, &info) != 0) {
-        Fail(kCannotOpen, errno);
+        Fail(kCannotOpen, FileFailure::OfError(errno));
     } else if (!S_ISREG(info.st_mode)) {
-        Fail(kCannotOpen, FileKindReason(info.st_mode));
+        Fail(kCannotOpen, FileFailure::OfKind(info.st_mode));
     } else if (::ftruncate(fd_, 0) != 0) {
-        Fail(kCannotOpen, errno);
+        Fail(kCannotOpen, FileFailure::OfError(errno));
     }
     if (failed()) {
-        ::close(fd_);
-        fd_ = -1;
+        ::close(std::exchange(fd_, -1));
         return false;
     }
     const int flags = ::fcntl(fd_, F_GETFL);
@@ -66,19 +58,20 @@ bool LogFile::Open(const std::string& path) {
 
 void LogFile::WriteLine(std::string_view line) {
     if (fd_ < 0 || failed()) return;
+    // Room for the whole line first: memory that runs out leaves no line without its end.
+    buffer_.reserve(buffer_.size() + line.size() + 2);
     buffer_.append(line);
     buffer_.append("\r\n");
-    if (buffer_.size() >= kFlushAt) Flush();
+    if (buffer_.size() >= kFlushAt) Flush(fd_);
 }
 
-void LogFile::Flush() {
-    if (fd_ < 0 || failed()) return;
+void LogFile::Flush(int fd) noexcept {
     size_t written = 0;
-    while (written < buffer_.size()) {
-        ssize_t n = ::write(fd_, buffer_.data() + written, buffer_.size() - written);
+    while (written < buffer_.size() && !failed()) {
+        ssize_t n = ::write(fd, buffer_.data() + written, buffer_.size() - written);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
-            Fail(kCannotWrite, n < 0 ? errno : ENOSPC);
+            Fail(kCannotWrite, FileFailure::OfError(n < 0 ? errno : ENOSPC));
             break;
         }
         written += static_cast<size_t>(n);
@@ -86,18 +79,25 @@ void LogFile::Flush() {
     buffer_.clear();
 }
 
-bool LogFile::Close() {
+bool LogFile::Close() noexcept {
     if (fd_ < 0) return !failed();
-    Flush();
-    if (::close(fd_) != 0 && !failed()) Fail("kan niet worden gesloten", errno);
-    fd_ = -1;
+    // Marked closed before anything is tried: this number is never closed a second time,
+    // when it may already belong to another file.
+    const int fd = std::exchange(fd_, -1);
+    Flush(fd);
+    if (::close(fd) != 0) Fail(kCannotClose, FileFailure::OfError(errno));
     return !failed();
 }
 
-void LogFile::Fail(const char* what, int error) { Fail(what, FileErrorReason(error)); }
+std::string LogFile::error() const {
+    if (!failed()) return std::string();
+    return Concat(failedTo_, " (", failure_.Reason(), ")");
+}
 
-void LogFile::Fail(const char* what, const std::string& reason) {
-    error_ = std::string(what) + " (" + reason + ")";
+void LogFile::Fail(const char* what, FileFailure failure) noexcept {
+    if (failed()) return;
+    failedTo_ = what;
+    failure_ = failure;
 }
 
 }  // namespace zovjak

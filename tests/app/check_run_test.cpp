@@ -7,9 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <csignal>
-#include <cstring>
 #include <filesystem>
 #include <stdexcept>
 
@@ -114,6 +112,9 @@ TEST_F(CheckRunTest, StopsWithAMessageWhenAFileCannotBeUsed) {
     const std::string existingLog = "previous LOG\r\n";
     const std::string missing = scratch / "missing.JAK";
     const std::string noFolder = (folder / "no" / "x.LOG").string();
+    const std::string fileAsFolder = scratch / "file.txt";
+    WriteFile(fileAsFolder, "text\r\n");
+    const std::string inFile = fileAsFolder + "/x_JAK.LOG";
     struct Case {
         std::string name, input, log, message;
         bool logKept;
@@ -131,6 +132,10 @@ TEST_F(CheckRunTest, StopsWithAMessageWhenAFileCannotBeUsed) {
         {"LOG folder missing", input, noFolder,
          "Het LOG-bestand '" + noFolder +
              "' kan niet worden geopend (het bestand of de map bestaat niet).",
+         false},
+        {"LOG folder is a file", input, inFile,
+         "Het LOG-bestand '" + inFile +
+             "' kan niet worden geopend (een deel van het pad is geen map).",
          false},
         {"full device", input, "/dev/full",
          "Het LOG-bestand '/dev/full' kan niet worden geopend (het is geen gewoon bestand).",
@@ -213,7 +218,7 @@ TEST_F(CheckRunTest, LogThatFailsInTheMiddleOfARunStopsIt) {
             Run();
             std::string problems =
                 StoppedProblems("Het LOG-bestand '" + view.logPad +
-                                "' kan niet worden geschreven (" + std::strerror(EFBIG) + ").");
+                                "' kan niet worden geschreven (het bestand is te groot).");
             if (view.rows >= 30000) problems += "the run did not stop; ";
             return problems;
         },
