@@ -1,11 +1,18 @@
 // Runs the whole check run on arbitrary bytes as the inspection file, once for each of the four
 // extensions, on one program state kept across inputs as the program keeps it across runs.
+#include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
+#include <iterator>
+#include <set>
+#include <span>
 #include <string>
 
 #include "app/check_run.h"
@@ -16,28 +23,71 @@ namespace {
 
 using namespace zovjak;
 
-constexpr const char* kExtensions[] = {"JAK", "JKW", "ZOV", "INS"};
+// The scratch files of a process are "<temporary folder>/zovjak-fuzz-<pid>.<extension>": the
+// inspection file under each of the first four extensions and the LOG.
+constexpr const char* kScratchName = "zovjak-fuzz-";
+constexpr const char* kScratchExtensions[] = {"JAK", "JKW", "ZOV", "INS", "LOG"};
+constexpr std::span<const char* const> kExtensions(kScratchExtensions, 4);
 
-// The inspection files and the LOG of this process, removed when the fuzzer ends.
-struct ScratchFiles {
-    ScratchFiles() {
-        const char* dir = std::getenv("TMPDIR");
-        prefix =
-            std::string(dir != nullptr ? dir : "/tmp") + "/zovjak-fuzz-" + std::to_string(getpid());
+std::string ScratchFolder() {
+    const char* dir = std::getenv("TMPDIR");
+    return dir != nullptr && *dir != '\0' ? dir : "/tmp";
+}
+
+std::string ScratchPrefix(pid_t pid) {
+    return ScratchFolder() + "/" + kScratchName + std::to_string(pid);
+}
+
+void RemoveScratchFiles(const std::string& prefix) {
+    for (const char* ext : kScratchExtensions) std::remove((prefix + "." + ext).c_str());
+}
+
+// The process that a scratch file name belongs to, or 0 for any other name.
+pid_t ScratchOwner(const std::string& name) {
+    const std::string head = kScratchName;
+    const size_t dot = name.find('.', head.size());
+    if (name.compare(0, head.size(), head) != 0 || dot == std::string::npos || dot == head.size() ||
+        dot - head.size() > 9) {
+        return 0;
     }
-    ~ScratchFiles() {
-        for (const char* ext : kExtensions) std::remove((prefix + "." + ext).c_str());
-        std::remove((prefix + ".LOG").c_str());
+    const std::string digits = name.substr(head.size(), dot - head.size());
+    const std::string ext = name.substr(dot + 1);
+    if (digits.find_first_not_of("0123456789") != std::string::npos ||
+        std::find(std::begin(kScratchExtensions), std::end(kScratchExtensions), ext) ==
+            std::end(kScratchExtensions)) {
+        return 0;
     }
-    std::string prefix;
-};
+    return static_cast<pid_t>(std::stol(digits));
+}
+
+// Each input removes its files when it is done, but a fuzzer stopped mid-input (Ctrl-C, a kill,
+// a crash or a timeout, all of which end without unwinding) leaves that input's files. A new
+// fuzzer removes those of processes that are gone; those of live ones (other workers of -jobs or
+// -fork) stay.
+void RemoveStaleScratchFiles() {
+    std::set<pid_t> owners;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(ScratchFolder(), error), end; !error && it != end;
+         it.increment(error)) {
+        if (const pid_t pid = ScratchOwner(it->path().filename().string()); pid > 0) {
+            owners.insert(pid);
+        }
+    }
+    for (const pid_t pid : owners) {
+        if (kill(pid, 0) == -1 && errno == ESRCH) RemoveScratchFiles(ScratchPrefix(pid));
+    }
+}
 
 }  // namespace
 
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    RemoveStaleScratchFiles();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static ProgramState state;
-    static const ScratchFiles scratch;
-    const std::string& prefix = scratch.prefix;
+    const std::string prefix = ScratchPrefix(getpid());
     std::tm moment{};
     moment.tm_year = 126;
     moment.tm_mon = 11;
@@ -54,5 +104,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         state.run.gcExtensie = ext;
         CheckRun(state, view, clock, viewer).CmdStart_Click();
     }
+    RemoveScratchFiles(prefix);
     return 0;
 }
