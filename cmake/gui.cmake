@@ -39,3 +39,8 @@ add_executable(zovjak-screenshot tests/windows/screenshot_tool.cpp)
 target_include_directories(zovjak-screenshot PRIVATE tests)
 target_link_libraries(zovjak-screenshot PRIVATE zovjak_windows)
 target_compile_definitions(zovjak-screenshot PRIVATE ZOVJAK_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures")
+
+# Benchmark of the windows on the offscreen platform (run by scripts/bench.sh --window; not
+# part of the tests).
+add_executable(zovjak-window-bench bench/window_bench.cpp bench/selection_list_bench.cpp)
+target_link_libraries(zovjak-window-bench PRIVATE zovjak_windows)

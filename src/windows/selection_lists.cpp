@@ -1,12 +1,18 @@
 #include "windows/selection_lists.h"
 
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QSignalBlocker>
 #include <QStorageInfo>
 #include <QStyle>
+#include <QStyledItemDelegate>
+#include <QtMath>
 #include <algorithm>
+#include <array>
+#include <iterator>
+#include <unordered_map>
 
 #include "windows/logic/file_choice.h"
 #include "windows/qt_text.h"
@@ -15,19 +21,7 @@ namespace zovjak {
 
 namespace {
 
-constexpr int kPathRole = Qt::UserRole;
 constexpr int kIndentPerLevel = 2;
-
-std::string ItemBytes(const QListWidgetItem* item) {
-    return item->data(kPathRole).toByteArray().toStdString();
-}
-
-QListWidgetItem* BytesItem(QListWidget* list, const QIcon& icon, const QString& shown,
-                           const std::string& bytes) {
-    auto* item = new QListWidgetItem(icon, shown, list);
-    item->setData(kPathRole, QByteArray::fromStdString(bytes));
-    return item;
-}
 
 // The icon drawn into a square of the given side. The styles' open-folder and closed-folder
 // icons do not always come in one size, and rows with icons of two sizes differ in height.
@@ -40,7 +34,107 @@ QIcon Squared(const QIcon& icon, int side, qreal ratio) {
     return QIcon(square);
 }
 
+// The sum of the advances of a text's characters, each measured once on its own: the width of
+// the text as it is laid out, or a little more where the font kerns pairs closer, at a small
+// part of the cost of laying it out.
+class CharacterAdvances {
+  public:
+    explicit CharacterAdvances(const QFont& font) : metrics_(font) {
+        for (char16_t c = 0; c < ascii_.size(); ++c) {
+            ascii_[c] = metrics_.horizontalAdvance(QChar(c));
+        }
+    }
+
+    qreal Of(const QString& text) {
+        qreal sum = 0;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const char16_t unit = text[i].unicode();
+            if (unit < ascii_.size()) {
+                sum += ascii_[unit];
+                continue;
+            }
+            const qsizetype length =
+                text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()
+                    ? 2
+                    : 1;
+            const QString character = text.mid(i, length);
+            auto [known, added] = others_.try_emplace(character, 0);
+            if (added) known->second = metrics_.horizontalAdvance(character);
+            sum += known->second;
+            i += length - 1;
+        }
+        return sum;
+    }
+
+  private:
+    QFontMetricsF metrics_;
+    std::array<qreal, 128> ascii_;
+    std::unordered_map<QString, qreal> others_;
+};
+
 }  // namespace
+
+// Gives every row the height that the style gives the row the view asks about, and the width of
+// the widest row. With rows of one size the view asks about one row instead of laying out the
+// text of every row.
+class RowSizes : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setWidth(std::max(size.width(), width));
+        return size;
+    }
+
+    int width = 0;
+};
+
+NameList::NameList(QWidget* parent) : QListWidget(parent), sizes_(new RowSizes(this)) {
+    setItemDelegate(sizes_);
+    setUniformItemSizes(true);
+}
+
+void NameList::ClearRows() {
+    clear();
+    bytes_.clear();
+    widestRow_ = -1;
+    widestAdvance_ = 0;
+    sizes_->width = 0;
+}
+
+void NameList::AppendRows(const QIcon& icon, const QStringList& shown,
+                          std::vector<std::string> bytes) {
+    // All rows in one insertion, each made without the list: a row made with the list as its
+    // parent is looked for among all rows at each of its settings, before it is inserted, which
+    // made a fill quadratic; and rows inserted one by one each cost the view its bookkeeping.
+    const int first = count();
+    addItems(shown);
+    bytes_.insert(bytes_.end(), std::make_move_iterator(bytes.begin()),
+                  std::make_move_iterator(bytes.end()));
+    CharacterAdvances advances(font());
+    for (int i = 0; i < shown.size(); ++i) {
+        item(first + i)->setIcon(icon);
+        const qreal advance = advances.Of(shown[i]);
+        if (advance > widestAdvance_) {
+            widestAdvance_ = advance;
+            widestRow_ = first + i;
+        }
+    }
+    if (widestRow_ < 0) return;
+    // The widest row is measured in full, widened by what the font's kerning took off it, so a
+    // row whose characters add up to less is no wider.
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const QSize measured =
+        sizes_->QStyledItemDelegate::sizeHint(option, model()->index(widestRow_, 0));
+    const qreal laidOut = QFontMetricsF(font()).horizontalAdvance(item(widestRow_)->text());
+    sizes_->width = measured.width() + std::max(0, qCeil(widestAdvance_ - laidOut));
+}
+
+std::string NameList::Bytes(const QListWidgetItem* item) const {
+    return bytes_[static_cast<size_t>(row(item))];
+}
 
 DriveList::DriveList(QWidget* parent) : QComboBox(parent) {
     std::vector<std::string> roots{std::string(1, kScheidingsteken)};
@@ -67,13 +161,13 @@ void DriveList::SetDrive(const std::string& drive) {
     setCurrentIndex(index);
 }
 
-FolderList::FolderList(QWidget* parent) : QListWidget(parent) {
+FolderList::FolderList(QWidget* parent) : NameList(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     connect(this, &QListWidget::itemDoubleClicked, this, &FolderList::OpenItem);
 }
 
 void FolderList::OpenItem(QListWidgetItem* item) {
-    SetPath(ItemBytes(item));
+    SetPath(Bytes(item));
     emit PathChanged();
 }
 
@@ -89,34 +183,40 @@ void FolderList::keyPressEvent(QKeyEvent* event) {
 void FolderList::SetPath(std::string_view folder) {
     const QSignalBlocker quiet(this);
     path_ = WithoutSeparator(folder);
-    clear();
+    ClearRows();
     const int side = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
     setIconSize(QSize(side, side));
     const QIcon open =
         Squared(style()->standardIcon(QStyle::SP_DirOpenIcon), side, devicePixelRatioF());
     const QIcon closed =
         Squared(style()->standardIcon(QStyle::SP_DirIcon), side, devicePixelRatioF());
-    const std::vector<std::string> chain = FolderChain(path_);
-    QListWidgetItem* current = nullptr;
-    int level = 0;
+
+    std::vector<std::string> chain = FolderChain(path_);
+    QStringList shown;
     for (const std::string& folderPath : chain) {
         const size_t cut = folderPath.find_last_of(kScheidingsteken);
         std::string_view name = folderPath;
         if (cut != std::string::npos && folderPath.size() > 1) name.remove_prefix(cut + 1);
-        const QString shown = QString(level * kIndentPerLevel, u' ') + FromBytes(name);
-        current = BytesItem(this, open, shown, folderPath);
-        ++level;
+        shown << QString(shown.size() * kIndentPerLevel, u' ') + FromBytes(name);
     }
+    const int current = static_cast<int>(chain.size()) - 1;
+    AppendRows(open, shown, std::move(chain));
+
+    std::vector<std::string> paths = ListSubfolders(path_);
+    const QString indent((current + 1) * kIndentPerLevel, u' ');
     const std::string prefix = WithSeparator(path_);
-    for (const std::string& name : ListSubfolders(path_)) {
-        BytesItem(this, closed, QString(level * kIndentPerLevel, u' ') + FromBytes(name),
-                  prefix + name);
+    shown.clear();
+    shown.reserve(static_cast<qsizetype>(paths.size()));
+    for (std::string& name : paths) {
+        shown << indent + FromBytes(name);
+        name.insert(0, prefix);
     }
-    setCurrentItem(current);
+    AppendRows(closed, shown, std::move(paths));
+    setCurrentRow(current);
 }
 
 FileList::FileList(std::string_view pattern, QWidget* parent)
-    : QListWidget(parent), pattern_(pattern) {
+    : NameList(parent), pattern_(pattern) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     connect(this, &QListWidget::itemSelectionChanged, this, [this] {
         if (filling_ || FileName().empty()) return;
@@ -134,11 +234,12 @@ FileList::FileList(std::string_view pattern, QWidget* parent)
 
 void FileList::SetFolder(const std::string& folder) {
     filling_ = true;
-    clear();
-    const QIcon icon = style()->standardIcon(QStyle::SP_FileIcon);
-    for (const std::string& name : ListFiles(folder, pattern_)) {
-        BytesItem(this, icon, FromBytes(name), name);
-    }
+    ClearRows();
+    std::vector<std::string> names = ListFiles(folder, pattern_);
+    QStringList shown;
+    shown.reserve(static_cast<qsizetype>(names.size()));
+    for (const std::string& name : names) shown << FromBytes(name);
+    AppendRows(style()->standardIcon(QStyle::SP_FileIcon), shown, std::move(names));
     setCurrentRow(-1);
     filling_ = false;
 }
@@ -150,7 +251,7 @@ void FileList::mousePressEvent(QMouseEvent* event) {
 
 std::string FileList::FileName() const {
     const QList<QListWidgetItem*> selected = selectedItems();
-    return selected.isEmpty() ? std::string() : ItemBytes(selected.first());
+    return selected.isEmpty() ? std::string() : Bytes(selected.first());
 }
 
 }  // namespace zovjak

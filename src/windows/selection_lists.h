@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zovjak {
 
@@ -23,9 +24,32 @@ signals:
     void DriveChanged();
 };
 
+class RowSizes;
+
+// A list of names as the file system gives them: each row shows its name decoded and keeps the
+// bytes. The rows come in one batch and share one size, that of the widest row, so a folder of
+// tens of thousands of names is listed and laid out at once.
+class NameList : public QListWidget {
+    Q_OBJECT
+  protected:
+    explicit NameList(QWidget* parent);
+    void ClearRows();
+    // Appends one row per entry of bytes, showing the same entry of shown, with the icon.
+    void AppendRows(const QIcon& icon, const QStringList& shown, std::vector<std::string> bytes);
+    // The bytes of a row's name.
+    std::string Bytes(const QListWidgetItem* item) const;
+
+  private:
+    std::vector<std::string> bytes_;  // per row
+    RowSizes* sizes_;
+    // The widest row so far: its number and the sum of the advances of its characters.
+    int widestRow_ = -1;
+    qreal widestAdvance_ = 0;
+};
+
 // The folders from the root down to the current one, then its subfolders. Activating an entry
 // (double click or Enter) opens that folder.
-class FolderList : public QListWidget {
+class FolderList : public NameList {
     Q_OBJECT
 public:
     explicit FolderList(QWidget* parent = nullptr);
@@ -50,7 +74,7 @@ private:
 // The files of a folder that match a pattern of ";"-separated masks, regardless of case.
 // FileClicked reports a file that the user selects, by mouse or by keys, and a click on the
 // file that is already selected: once per click.
-class FileList : public QListWidget {
+class FileList : public NameList {
     Q_OBJECT
 public:
     explicit FileList(std::string_view pattern, QWidget* parent = nullptr);

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <QtTest>
 #include <chrono>
@@ -105,6 +106,9 @@ private slots:
     void EnterOpensAFolderAndKeepsTheDialogOpen();
     void FolderRowsHaveOneHeight_data();
     void FolderRowsHaveOneHeight();
+    void RefillingTheFileListSelectsNothing();
+    void LongNamesAreShownWhole_data();
+    void LongNamesAreShownWhole();
     void WholeRunFromTheStartButton();
     void FocusReturnsAfterARun_data();
     void FocusReturnsAfterARun();
@@ -476,6 +480,56 @@ void FrmMainTest::FolderRowsHaveOneHeight() {
         QVERIFY2(folders.visualItemRect(folders.item(row)).height() == height,
                  qPrintable(folders.item(row)->text()));
     }
+}
+
+void FrmMainTest::RefillingTheFileListSelectsNothing() {
+    const std::string inspecties = folder_->Inspecties().toStdString();
+    FileList files(kZovJakPatroon);
+    files.SetFolder(inspecties);
+    files.setCurrentItem(ItemNamed(&files, QStringLiteral("meting.jkw")));
+    QCOMPARE(files.FileName(), std::string("meting.jkw"));
+
+    // A file that comes first: after the refill every name has moved down a row.
+    QFile(folder_->Inspecties("Aanvulling.JAK")).open(QIODevice::WriteOnly);
+    QSignalSpy clicks(&files, &FileList::FileClicked);
+    files.SetFolder(inspecties);
+    QCOMPARE(clicks.count(), 0);
+    QCOMPARE(files.FileName(), std::string());
+    QCOMPARE(files.count(), 3);
+    files.setCurrentItem(ItemNamed(&files, QStringLiteral("meting.jkw")));
+    QCOMPARE(files.FileName(), std::string("meting.jkw"));
+    QCOMPARE(clicks.count(), 1);
+}
+
+void FrmMainTest::LongNamesAreShownWhole_data() {
+    QTest::addColumn<bool>("folder");
+    QTest::addRow("file list") << false;
+    QTest::addRow("folder list") << true;
+}
+
+void FrmMainTest::LongNamesAreShownWhole() {
+    // The rows share one size; a long name that is neither the first nor the last row must
+    // still fit in its row, to be read by scrolling sideways.
+    QFETCH(bool, folder);
+    const QString name = QStringLiteral("Inspectie van de riolering in de noordelijke wijk");
+    FileList files(kZovJakPatroon);
+    FolderList folders;
+    QListWidget* list = folder ? static_cast<QListWidget*>(&folders) : &files;
+    if (folder) {
+        QDir(folder_->Home()).mkdir(name);
+        folders.SetPath(folder_->Home().toStdString());
+    } else {
+        QFile(folder_->Inspecties() + name + QStringLiteral(".JAK")).open(QIODevice::WriteOnly);
+        files.SetFolder(folder_->Inspecties().toStdString());
+    }
+    list->resize(240, 220);
+    list->show();
+    QVERIFY(QTest::qWaitForWindowExposed(list));
+    QListWidgetItem* item = list->findItems(name, Qt::MatchContains).value(0);
+    QVERIFY(item != nullptr && item != list->item(list->count() - 1));
+    QVERIFY(list->visualItemRect(item).width() >
+            list->fontMetrics().horizontalAdvance(item->text()));
+    QVERIFY(list->horizontalScrollBar()->maximum() > 0);
 }
 
 void FrmMainTest::WholeRunFromTheStartButton() {

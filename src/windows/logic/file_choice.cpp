@@ -1,8 +1,10 @@
 #include "windows/logic/file_choice.h"
 
+#include <dirent.h>
+#include <sys/stat.h>
+
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
+#include <cerrno>
 
 #include "core/text.h"
 
@@ -36,33 +38,59 @@ bool MatchesMask(std::string_view name, std::string_view mask) {
     return m == mask.size();
 }
 
-bool LessIgnoringCase(const std::string& a, const std::string& b) {
-    auto upperLess = [](char x, char y) {
-        return static_cast<unsigned char>(Upper(x)) < static_cast<unsigned char>(Upper(y));
+// Sorts regardless of case; names that differ only in case keep the order of their bytes. Each
+// name is folded to upper case once, not at every comparison: a folder may hold many thousands.
+void SortIgnoringCase(std::vector<std::string>& names) {
+    struct Keyed {
+        std::string key;
+        std::string name;
     };
-    if (std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), upperLess)) {
-        return true;
+    std::vector<Keyed> keyed;
+    keyed.reserve(names.size());
+    for (std::string& name : names) {
+        std::string key = name;
+        for (char& c : key) c = Upper(c);
+        keyed.push_back(Keyed{std::move(key), std::move(name)});
     }
-    if (std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end(), upperLess)) {
-        return false;
-    }
-    return a < b;
+    std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        const int byKey = a.key.compare(b.key);
+        return byKey != 0 ? byKey < 0 : a.name < b.name;
+    });
+    for (size_t i = 0; i < names.size(); ++i) names[i] = std::move(keyed[i].name);
 }
 
-// The visible entries of a folder that pass the test, sorted; empty when it cannot be read.
+// The type of a folder entry, links followed: S_IFMT bits, or 0 when it cannot be told (a
+// dangling link). The folder reports the type of most entries itself; only links and entries
+// of file systems that do not report it cost a stat.
+mode_t EntryType(DIR* dir, const dirent& entry) {
+    if (entry.d_type != DT_LNK && entry.d_type != DT_UNKNOWN) return DTTOIF(entry.d_type);
+    struct stat status {};
+    if (fstatat(dirfd(dir), entry.d_name, &status, 0) != 0) return 0;
+    return status.st_mode & S_IFMT;
+}
+
+// The visible entries of a folder of the given type whose names pass the test, sorted; empty
+// when the folder cannot be read.
 template <typename Keep>
-std::vector<std::string> ListEntries(const std::string& folder, Keep keep) {
+std::vector<std::string> ListEntries(const std::string& folder, mode_t type, Keep keep) {
+    DIR* dir = opendir(folder.c_str());
+    if (dir == nullptr) return {};
     std::vector<std::string> names;
-    std::error_code ec;
-    std::filesystem::directory_iterator it(folder, ec);
-    for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
-        std::string name = it->path().filename().string();
-        if (name.empty() || name[0] == '.') continue;
-        std::error_code typeError;
-        if (keep(*it, name, typeError) && !typeError) names.push_back(std::move(name));
+    bool failed = false;
+    while (true) {
+        errno = 0;
+        const dirent* entry = readdir(dir);
+        if (entry == nullptr) {
+            failed = errno != 0;
+            break;
+        }
+        const std::string_view name = entry->d_name;
+        if (name.empty() || name[0] == '.' || !keep(name)) continue;
+        if (EntryType(dir, *entry) == type) names.emplace_back(name);
     }
-    if (ec) return {};
-    std::sort(names.begin(), names.end(), LessIgnoringCase);
+    closedir(dir);
+    if (failed) return {};
+    SortIgnoringCase(names);
     return names;
 }
 
@@ -138,15 +166,12 @@ bool MatchesPattern(std::string_view name, std::string_view pattern) {
 }
 
 std::vector<std::string> ListSubfolders(const std::string& folder) {
-    return ListEntries(folder, [](const std::filesystem::directory_entry& entry, const std::string&,
-                                  std::error_code& ec) { return entry.is_directory(ec); });
+    return ListEntries(folder, S_IFDIR, [](std::string_view) { return true; });
 }
 
 std::vector<std::string> ListFiles(const std::string& folder, std::string_view pattern) {
-    return ListEntries(folder, [pattern](const std::filesystem::directory_entry& entry,
-                                         const std::string& name, std::error_code& ec) {
-        return MatchesPattern(name, pattern) && entry.is_regular_file(ec);
-    });
+    return ListEntries(folder, S_IFREG,
+                       [pattern](std::string_view name) { return MatchesPattern(name, pattern); });
 }
 
 }  // namespace zovjak
