@@ -15,7 +15,6 @@
 // does not grow with the length of a line and that time stays linear in bytes.
 #include <sched.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -23,7 +22,6 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <iostream>
 #include <sstream>
@@ -32,6 +30,7 @@
 #include <vector>
 
 #include "app/check_run.h"
+#include "bench_common.h"
 #include "core/clock.h"
 #include "core/program_state.h"
 #include "generator.h"
@@ -45,12 +44,7 @@ using namespace zovjak::bench;
 // The child: one check run, as the start button runs it, on a fixed clock. Prints the wall
 // time in seconds, the lines checked and the errors found.
 int Child(const std::string& input, const std::string& log, const std::string& extension) {
-    std::tm moment{};
-    moment.tm_year = 126;
-    moment.tm_mon = 11;
-    moment.tm_mday = 17;
-    moment.tm_hour = 10;
-    FixedClock clock(moment);
+    FixedClock clock(BenchMoment());
     NoLogViewer viewer;
     CommandLineView view(input, log);
     ProgramState state;
@@ -75,51 +69,14 @@ struct Measurement {
 // memory the kernel reports is that of the check alone.
 bool Measure(const std::string& input, const std::string& log, const std::string& extension,
              Measurement& m) {
-    int fds[2];
-    if (pipe(fds) != 0) return false;
-    pid_t pid = fork();
-    if (pid < 0) return false;
-    if (pid == 0) {
-        close(fds[0]);
-        dup2(fds[1], STDOUT_FILENO);
-        close(fds[1]);
-        const char* args[] = {"zovjak-bench", "--child",         input.c_str(),
-                              log.c_str(),    extension.c_str(), nullptr};
-        execv("/proc/self/exe", const_cast<char* const*>(args));
-        _exit(127);
-    }
-    close(fds[1]);
     std::string output;
-    char buffer[256];
-    ssize_t got;
-    while ((got = read(fds[0], buffer, sizeof(buffer))) > 0) output.append(buffer, got);
-    close(fds[0]);
-    int status = 0;
     rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        return false;
-    }
+    if (!RunSelf({"zovjak-bench", "--child", input, log, extension}, output, usage)) return false;
     std::istringstream in(output);
     if (!(in >> m.wall >> m.lines >> m.errors)) return false;
     m.peakMb = static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
     m.cpu = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
             static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-    return true;
-}
-
-// Writes the file once through a ".part" file, so an interrupted run leaves no half file under
-// the real name; an existing file is reused.
-template <typename Write>
-bool EnsureFile(const std::string& path, Write write) {
-    if (std::filesystem::exists(path)) return true;
-    std::ofstream out(path + ".part", std::ios::binary);
-    write(out);
-    out.close();
-    if (!out) {
-        std::cerr << path << ": kan niet worden geschreven\n";
-        return false;
-    }
-    std::filesystem::rename(path + ".part", path);
     return true;
 }
 
@@ -162,18 +119,6 @@ void WriteNoLineEndFile(std::ostream& out, int64_t fileBytes) {
     const std::string line1 = SmallFile().first;
     out << line1;
     WriteFiller(out, fileBytes - static_cast<int64_t>(line1.size()));
-}
-
-std::string ReadFirstLine(const char* path, const char* key) {
-    std::ifstream in(path);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.rfind(key, 0) == 0) {
-            size_t colon = line.find(':');
-            return colon == std::string::npos ? line : line.substr(colon + 2);
-        }
-    }
-    return "?";
 }
 
 int Usage() {
@@ -242,7 +187,7 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(data);
 
     std::printf("Machine: %ld online processors, %s; running on %s\n",
-                sysconf(_SC_NPROCESSORS_ONLN), ReadFirstLine("/proc/cpuinfo", "model name").c_str(),
+                sysconf(_SC_NPROCESSORS_ONLN), CpuModel().c_str(),
                 sched_getcpu() >= 0 ? ("CPU " + std::to_string(sched_getcpu())).c_str() : "?");
     if (!sizes.empty()) {
         std::printf("Files: %s, method %c, %.1f%% faulty lines, seed %llu\n\n", kindName.c_str(),
@@ -255,13 +200,8 @@ int main(int argc, char** argv) {
     double perLine100k = 0, perLine1m = 0;
     for (int64_t size : sizes) {
         options.lines = size;
-        char name[160];
-        std::snprintf(name, sizeof(name), "bench_%s_%c_%g_%llu_%lld.%s", kindName.c_str(),
-                      options.method, options.faultShare,
-                      static_cast<unsigned long long>(options.seed), static_cast<long long>(size),
-                      ExtensionOf(options.kind));
-        std::string input = data + "/" + name;
-        if (!EnsureFile(input, [&](std::ostream& out) { Generate(options, out); })) return 1;
+        const std::string input = GeneratedFile(data, kindName, options);
+        if (input.empty()) return 1;
         double mb = static_cast<double>(std::filesystem::file_size(input)) / 1e6;
         Measurement m;
         if (!Measure(input, input + ".LOG", ExtensionOf(options.kind), m)) {

@@ -1,69 +1,74 @@
-// Benchmark of the windows on Qt's offscreen platform (unless QT_QPA_PLATFORM names another):
-// the selection lists on large folders. Run it through scripts/bench.sh --window, which pins it
-// to one core.
+// Benchmark of the windows on Qt's offscreen platform (unless QT_QPA_PLATFORM names another): a
+// check run through the main window against the same run headless, and the selection lists on
+// large folders. Run it through scripts/bench.sh --window, which pins it to one core.
 //
-//   zovjak-window-bench [--data FOLDER] [--lists-names N]
+//   zovjak-window-bench [--data FOLDER] [--run-lines N] [--run-pairs N] [--lists-names N]
 //
-// Defaults: folder build/bench-data, 50000 names.
+// Defaults: folder build/bench-data; a generated version 2.1 inspection file of 1,000,000
+// lines (method B, 5% faulty lines, seed 1, the file of the headless benchmark) checked in 5
+// pairs; 50000 names.
 #include <sched.h>
 #include <unistd.h>
 
 #include <QApplication>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <map>
 #include <string>
 
+#include "bench_common.h"
 #include "selection_list_bench.h"
+#include "window_run_bench.h"
 
 namespace {
 
-// The first "model name" line of /proc/cpuinfo, without its key.
-std::string CpuModel() {
-    std::ifstream in("/proc/cpuinfo");
-    for (std::string line; std::getline(in, line);) {
-        const size_t colon = line.find(':');
-        if (line.rfind("model name", 0) == 0 && colon != std::string::npos) {
-            return line.substr(line.find_first_not_of(" \t", colon + 1));
-        }
-    }
-    return "?";
-}
-
 int Usage() {
-    std::cerr << "gebruik: zovjak-window-bench [--data MAP] [--lists-names N]\n";
+    std::cerr << "gebruik: zovjak-window-bench [--data MAP] [--run-lines N] [--run-pairs N] "
+                 "[--lists-names N]\n";
     return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    using namespace zovjak::bench;
+    // A child of the run measurement makes its own window, or none.
+    if (argc > 1 && std::string(argv[1]) == kRunChildFlag) return WindowRunChild(argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
 
     // Every option takes one value; each measurement reads the options it knows.
     std::map<std::string, std::string> options = {
         {"--data", "build/bench-data"},
+        {"--run-lines", "1000000"},
+        {"--run-pairs", "5"},
         {"--lists-names", "50000"},
     };
     for (int i = 1; i < argc; i += 2) {
         if (i + 1 >= argc || options.count(argv[i]) == 0) return Usage();
         options[argv[i]] = argv[i + 1];
     }
+    GeneratorOptions run;
+    run.faultShare = 0.05;
+    int runPairs = 0;
     int listNames = 0;
     try {
+        run.lines = std::stoll(options["--run-lines"]);
+        runPairs = std::stoi(options["--run-pairs"]);
         listNames = std::stoi(options["--lists-names"]);
     } catch (const std::exception&) {
         return Usage();
     }
-    if (listNames < 1) return Usage();
+    if (run.lines < 1 || runPairs < 1 || listNames < 1) return Usage();
 
     const int cpu = sched_getcpu();
     std::printf("Machine: %ld online processors, %s; running on %s; platform %s\n\n",
                 sysconf(_SC_NPROCESSORS_ONLN), CpuModel().c_str(),
                 cpu >= 0 ? ("CPU " + std::to_string(cpu)).c_str() : "?",
                 qPrintable(QApplication::platformName()));
-    if (!zovjak::bench::SelectionListBench(options["--data"], listNames)) return 1;
+    const std::string input = GeneratedFile(options["--data"], "jak", run);
+    if (input.empty() || !WindowRunBench(input, ExtensionOf(run.kind), runPairs)) return 1;
+    std::printf("\n");
+    if (!SelectionListBench(options["--data"], listNames)) return 1;
     return 0;
 }

@@ -42,5 +42,6 @@ target_compile_definitions(zovjak-screenshot PRIVATE ZOVJAK_FIXTURES="${CMAKE_SO
 
 # Benchmark of the windows on the offscreen platform (run by scripts/bench.sh --window; not
 # part of the tests).
-add_executable(zovjak-window-bench bench/window_bench.cpp bench/selection_list_bench.cpp)
-target_link_libraries(zovjak-window-bench PRIVATE zovjak_windows)
+add_executable(zovjak-window-bench bench/window_bench.cpp bench/window_run_bench.cpp
+  bench/selection_list_bench.cpp)
+target_link_libraries(zovjak-window-bench PRIVATE zovjak_windows zovjak_bench_support)

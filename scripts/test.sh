@@ -12,8 +12,10 @@ cmake --build build-sanitize -j "$jobs" --target zovjak_tests zovjak-headless \
   zovjak_allocation_tests
 # One process for the whole suite: starting a sanitized process per test costs more than the test.
 ./build-sanitize/zovjak_tests --gtest_brief=1
-# Of the runs whose memory runs out, the sparsest sample: each of them fills a rule table.
-./build-sanitize/zovjak_allocation_tests --gtest_brief=1 --gtest_filter='*WithRelationFindings'
+# Of the runs whose memory runs out, the sparsest sample (each of them fills a rule table), and
+# the LOG and the line reader whose memory runs out as a failure is recorded.
+./build-sanitize/zovjak_allocation_tests --gtest_brief=1 \
+  --gtest_filter='*WithRelationFindings:LogFileAllocationFailureTest.*:LineReaderAllocationFailureTest.*'
 
 cmake -S . -B build -G Ninja
 cmake --build build -j "$jobs"
