@@ -307,6 +307,9 @@ void FrmMain::SetControlsEnabled(bool enabled) {
 void FrmMain::SetStatus(std::string_view text) {
     ShowProgress();
     fStatus->setText(FromBytes(text));
+    // A new phase is painted at the refresh that follows it, however soon after the last one:
+    // a phase can last long, and there are only a few.
+    lastRepaint_ = kNever;
 }
 
 void FrmMain::SetRows(int64_t rows) { rows_.Set(rows); }

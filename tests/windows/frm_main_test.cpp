@@ -77,6 +77,22 @@ private:
     }
 };
 
+// The texts of a line edit at each time it is painted, a text once however often it is painted.
+class PaintedTexts : public QObject {
+  public:
+    explicit PaintedTexts(QLineEdit* box) : box_(box) { box->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint && (texts.isEmpty() || texts.last() != box_->text())) {
+            texts << box_->text();
+        }
+        return false;
+    }
+    QStringList texts;
+
+  private:
+    QLineEdit* box_;
+};
+
 QByteArray ReadAll(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -116,7 +132,7 @@ private slots:
     void NameThatIsNoUtf8IsCheckedUnderItsOwnBytes();
     void ReadOutsKeepTheLastNumbersOfTheRun_data();
     void ReadOutsKeepTheLastNumbersOfTheRun();
-    void ReadOutsAreNotRewrittenPerLine();
+    void ARunPaintsEveryPhaseButNotEveryLine();
     void LogThatNoViewerOpensIsNamedInAMessage();
     void LogInAMissingFolderStopsTheRunWithAWarning();
     void ExceptionThatEscapesTheRunLeavesAUsableWindow();
@@ -721,7 +737,7 @@ void FrmMainTest::ReadOutsKeepTheLastNumbersOfTheRun() {
     QCOMPARE(Box("fErrors")->text(), errors);
 }
 
-void FrmMainTest::ReadOutsAreNotRewrittenPerLine() {
+void FrmMainTest::ARunPaintsEveryPhaseButNotEveryLine() {
     // Line 1 of Wijk12.JAK, then its line 2 three hundred times.
     const QList<QByteArray> lines = ReadAll(folder_->Inspecties("Wijk12.JAK")).split('\n');
     QFile big(folder_->Inspecties("Groot.JAK"));
@@ -733,10 +749,17 @@ void FrmMainTest::ReadOutsAreNotRewrittenPerLine() {
     ChooseInspectionFile(QStringLiteral("Groot.JAK"));
     int rowTexts = 0;
     connect(Box("fRows"), &QLineEdit::textChanged, [&] { ++rowTexts; });
+    PaintedTexts statuses(Box("fStatus"));
     QTest::mouseClick(Button("CmdStart"), Qt::LeftButton);
     QCOMPARE(Box("fRows")->text(), QStringLiteral("302"));
     // Handed over at the phase change and no more: nothing is painted on the way.
     QCOMPARE(rowTexts, 1);
+    // Every phase is painted while the run lasts, however soon it follows the last paint.
+    QCOMPARE(statuses.texts, (QStringList{QStringLiteral("[1]  CONTROLE VALIDATIETABEL IS IN "
+                                                         "UITVOERING  [1]"),
+                                          QStringLiteral("[2]  CONTROLE RELATIES IS IN "
+                                                         "UITVOERING  [2]"),
+                                          QStringLiteral("< GEREED >")}));
 }
 
 void FrmMainTest::LogThatNoViewerOpensIsNamedInAMessage() {
