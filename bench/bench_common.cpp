@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -63,6 +64,12 @@ std::string GeneratedFile(const std::string& dataFolder, const std::string& kind
     std::error_code ignored;
     std::filesystem::create_directories(dataFolder, ignored);
     return EnsureFile(path, [&](std::ostream& out) { Generate(options, out); }) ? path : "";
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 std::tm BenchMoment() {

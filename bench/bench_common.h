@@ -28,6 +28,9 @@ bool EnsureFile(const std::string& path, const std::function<void(std::ostream&)
 std::string GeneratedFile(const std::string& dataFolder, const std::string& kindName,
                           const GeneratorOptions& options);
 
+// The median of the values: the middle one, or the mean of the two middle ones.
+double Median(std::vector<double> values);
+
 // The moment on the clock of every benchmark run: 17 December 2026, 10:00.
 std::tm BenchMoment();
 

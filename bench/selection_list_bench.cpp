@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QScrollBar>
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -16,6 +15,7 @@
 #include <system_error>
 #include <vector>
 
+#include "bench_common.h"
 #include "windows/logic/file_choice.h"
 #include "windows/selection_lists.h"
 
@@ -31,11 +31,6 @@ using Clock = std::chrono::steady_clock;
 
 double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 // Makes the folder once, through a ".part" folder, so an interrupted run leaves no half folder

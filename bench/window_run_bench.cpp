@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QWindow>
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -123,12 +122,6 @@ bool Measure(const char* mode, const std::string& input, const std::string& log,
     }
     std::istringstream in(output);
     return static_cast<bool>(in >> times.wall >> times.cpu);
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 std::string ReadAll(const std::string& path) {

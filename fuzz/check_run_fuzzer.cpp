@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include <set>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "app/check_run.h"
 #include "core/clock.h"
@@ -43,21 +45,17 @@ void RemoveScratchFiles(const std::string& prefix) {
 }
 
 // The process that a scratch file name belongs to, or 0 for any other name.
-pid_t ScratchOwner(const std::string& name) {
-    const std::string head = kScratchName;
-    const size_t dot = name.find('.', head.size());
-    if (name.compare(0, head.size(), head) != 0 || dot == std::string::npos || dot == head.size() ||
-        dot - head.size() > 9) {
-        return 0;
-    }
-    const std::string digits = name.substr(head.size(), dot - head.size());
-    const std::string ext = name.substr(dot + 1);
-    if (digits.find_first_not_of("0123456789") != std::string::npos ||
-        std::find(std::begin(kScratchExtensions), std::end(kScratchExtensions), ext) ==
-            std::end(kScratchExtensions)) {
-        return 0;
-    }
-    return static_cast<pid_t>(std::stol(digits));
+pid_t ScratchOwner(std::string_view name) {
+    const std::string_view head = kScratchName;
+    if (!name.starts_with(head)) return 0;
+    name.remove_prefix(head.size());
+    pid_t pid = 0;
+    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), pid);
+    const std::string_view rest(end, name.data() + name.size() - end);
+    if (error != std::errc() || pid <= 0 || !rest.starts_with('.')) return 0;
+    const auto known =
+        std::find(std::begin(kScratchExtensions), std::end(kScratchExtensions), rest.substr(1));
+    return known != std::end(kScratchExtensions) ? pid : 0;
 }
 
 // Each input removes its files when it is done, but a fuzzer stopped mid-input (Ctrl-C, a kill,

@@ -144,9 +144,12 @@ void CheckRun::Run() {
     LineReader input(limits_);
     LogFile log;
     auto logFailure = [&] { return Concat("Het LOG-bestand '", logPath_, "' ", log.error(), "."); };
+    auto inputFailure = [&](std::string_view what) {
+        return Concat("Het ZOVJAK bestand '", r.gcZovJak1File, "' ", what, ": ", input.error(),
+                      ".");
+    };
     if (!input.Open(r.gcZovJak1File)) {
-        failure_ = Concat("Het ZOVJAK bestand '", r.gcZovJak1File,
-                          "' kan niet worden gelezen: ", input.error(), ".");
+        failure_ = inputFailure("kan niet worden gelezen");
     } else if (SameFile(logPath_, r.gcZovJak1File)) {
         failure_ = Concat("Het LOG-bestand '", logPath_,
                           "' is het ZOVJAK bestand zelf en wordt niet overschreven.");
@@ -170,8 +173,7 @@ void CheckRun::Run() {
         }
         if (!log.Close() && failure_.empty()) failure_ = logFailure();
         if (input.failed() && failure_.empty()) {
-            failure_ = Concat("Het ZOVJAK bestand '", r.gcZovJak1File,
-                              "' kan niet verder worden gelezen: ", input.error(), ".");
+            failure_ = inputFailure("kan niet verder worden gelezen");
         }
     }
     input.Close();

@@ -93,4 +93,10 @@ std::string FileFailure::Reason() const {
     return kindReason_ != nullptr ? std::string(kindReason_) : FileErrorReason(error_);
 }
 
+FileFailure RegularFileStatus(int fd, struct stat& info) noexcept {
+    if (::fstat(fd, &info) != 0) return FileFailure::OfError(errno);
+    if (!S_ISREG(info.st_mode)) return FileFailure::OfKind(info.st_mode);
+    return FileFailure();
+}
+
 }  // namespace zovjak

@@ -1,6 +1,7 @@
 #pragma once
 // Why a file could not be used, in the program's own words, for the messages of a run that
 // stops on a file problem.
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <string>
@@ -36,5 +37,10 @@ class FileFailure {
     int error_ = 0;
     const char* kindReason_ = nullptr;
 };
+
+// Looks up the status of an open file into `info`: the failure of the look-up, or the kind of a
+// file that is no regular file (a folder, a FIFO, a device, a socket); no failure for a regular
+// file.
+FileFailure RegularFileStatus(int fd, struct stat& info) noexcept;
 
 }  // namespace zovjak

@@ -70,11 +70,7 @@ bool LineReader::Open(const std::string& path) {
         return false;
     }
     struct stat info {};
-    if (::fstat(fd_, &info) != 0) {
-        error_ = FileFailure::OfError(errno);
-    } else if (!S_ISREG(info.st_mode)) {
-        error_ = FileFailure::OfKind(info.st_mode);
-    }
+    error_ = RegularFileStatus(fd_, info);
     if (failed()) {
         Close();
         return false;

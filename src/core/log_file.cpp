@@ -40,10 +40,8 @@ bool LogFile::Open(const std::string& path) {
         return false;
     }
     struct stat info {};
-    if (::fstat(fd_, &info) != 0) {
-        Fail(kCannotOpen, FileFailure::OfError(errno));
-    } else if (!S_ISREG(info.st_mode)) {
-        Fail(kCannotOpen, FileFailure::OfKind(info.st_mode));
+    if (FileFailure status = RegularFileStatus(fd_, info); status.failed()) {
+        Fail(kCannotOpen, status);
     } else if (::ftruncate(fd_, 0) != 0) {
         Fail(kCannotOpen, FileFailure::OfError(errno));
     }

@@ -2,7 +2,6 @@
 // LOG is closed once and its bytes are written once, and the line reader keeps the lines it
 // read and reports the failure. This test program replaces the global allocation functions to
 // make the allocation that comes right after the failure fail.
-#include <dirent.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -10,7 +9,6 @@
 
 #include <cerrno>
 #include <csignal>
-#include <cstdlib>
 #include <functional>
 #include <new>
 #include <set>
@@ -21,23 +19,11 @@
 #include "support/failing_new.h"
 #include "support/failing_read.h"
 #include "support/file_text.h"
+#include "support/open_descriptors.h"
 #include "support/scratch_folder.h"
 
 namespace zovjak::test {
 namespace {
-
-// The numbers of the open descriptors, without the one that lists them.
-std::set<int> OpenDescriptors() {
-    std::set<int> numbers;
-    DIR* folder = opendir("/proc/self/fd");
-    if (folder == nullptr) return numbers;
-    while (const dirent* entry = readdir(folder)) {
-        if (entry->d_name[0] != '.') numbers.insert(std::atoi(entry->d_name));
-    }
-    numbers.erase(dirfd(folder));
-    closedir(folder);
-    return numbers;
-}
 
 // The number that is in `after` and not in `before`; -1 when there is none.
 int NewDescriptor(const std::set<int>& before, const std::set<int>& after) {

@@ -2,37 +2,27 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "support/file_text.h"
+#include "support/open_descriptors.h"
 #include "support/scratch_folder.h"
 
 namespace zovjak {
 namespace {
 
-size_t OpenDescriptors() {
-    size_t count = 0;
-    for ([[maybe_unused]] const auto& entry :
-         std::filesystem::directory_iterator("/proc/self/fd")) {
-        ++count;
-    }
-    return count;
-}
-
 // A LOG opened while another is still open: the first is written and closed, not lost.
 TEST(LogFileTest, OpeningAgainFinishesTheFirstLog) {
     const test::ScratchFolder scratch("zovjak-log-file");
-    const size_t before = OpenDescriptors();
+    const size_t before = test::OpenDescriptors().size();
     {
         LogFile log;
         ASSERT_TRUE(log.Open(scratch / "eerste.LOG"));
         log.WriteLine("eerste");
         ASSERT_TRUE(log.Open(scratch / "tweede.LOG"));
         log.WriteLine("tweede");
-        EXPECT_EQ(OpenDescriptors(), before + 1);
+        EXPECT_EQ(test::OpenDescriptors().size(), before + 1);
         EXPECT_TRUE(log.Close());
     }
-    EXPECT_EQ(OpenDescriptors(), before);
+    EXPECT_EQ(test::OpenDescriptors().size(), before);
     EXPECT_EQ(test::ReadFile(scratch / "eerste.LOG"), "eerste\r\n");
     EXPECT_EQ(test::ReadFile(scratch / "tweede.LOG"), "tweede\r\n");
 }
