@@ -236,27 +236,39 @@ void FrmMain::CmdStart_Click() {
     // The run disables the focused control, which passes the focus on to a read-out; it goes
     // back afterwards, so the key that started this run starts the next.
     const QPointer<QWidget> focused = focusWidget();
+    // However the run ends, the window is usable again afterwards: it can be closed and the
+    // dialogs take choices.
+    struct RunEnd {
+        FrmMain& window;
+        const QPointer<QWidget>& focused;
+        ~RunEnd() {
+            window.running_ = false;
+            try {
+                window.SetDialogsEnabled(true);
+                if (focused != nullptr && focused->isEnabled()) focused->setFocus();
+            } catch (...) {
+                // The window stays usable; at worst a dialog waits for the next run's end.
+            }
+        }
+    } runEnd{*this, focused};
     SetDialogsEnabled(false);
     lastRepaint_ = kNever;
     lastEvents_ = kNever;
+    // The run starts from the event loop, which has handled what was pending.
+    eventsSinceRefresh_ = true;
     try {
         CheckRun(state_, *this, services_.clock, services_.viewer).CmdStart_Click();
     } catch (...) {
         // The run reports its own failures; whatever still escapes it must not end the program
         // or leave the window locked. The run has ended before the message says so.
-        SetControlsEnabled(true);
         try {
+            SetControlsEnabled(true);
             SetStatus(kAfgebroken);
             ShowFailure(kRunStopped);
         } catch (...) {
             // Not even the message could be shown; the window goes on without it.
         }
     }
-    // The read-outs keep the last numbers of the run, however it ended.
-    ShowProgress();
-    running_ = false;
-    SetDialogsEnabled(true);
-    if (focused != nullptr && focused->isEnabled()) focused->setFocus();
 }
 
 void FrmMain::CmdAfsluiten_Click() { close(); }
@@ -305,10 +317,9 @@ void FrmMain::SetControlsEnabled(bool enabled) {
 }
 
 void FrmMain::SetStatus(std::string_view text) {
-    ShowProgress();
     fStatus->setText(FromBytes(text));
-    // A new phase is painted at the refresh that follows it, however soon after the last one:
-    // a phase can last long, and there are only a few.
+    // A new phase is painted, with the numbers of that moment, at the refresh that follows it,
+    // however soon after the last one: a phase can last long, and there are only a few.
     lastRepaint_ = kNever;
 }
 
@@ -331,10 +342,19 @@ bool FrmMain::Due(int64_t& last) const {
 void FrmMain::Refresh() {
     if (!Due(lastRepaint_)) return;
     ShowProgress();
-    // Paints now what changed since the last paint (the read-outs, the status, the controls);
-    // the rest of the window stands as it was painted. A repaint of the whole window costs many
-    // times more and shows the same.
-    QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
+    if (eventsSinceRefresh_) {
+        // The window system's own requests (a part of the window uncovered by another window)
+        // were handled with the events; what is left to paint is what changed since the last
+        // paint (the read-outs, the status, the controls). That costs a fraction of a repaint
+        // of the whole window and shows the same.
+        QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
+    } else {
+        // No events were handled since the last refresh (the relation checks handle none), so
+        // a part of the window that another window uncovered waits for its paint: the whole
+        // window is painted.
+        repaint();
+    }
+    eventsSinceRefresh_ = false;
 }
 
 void FrmMain::ProcessEvents() {
@@ -344,6 +364,7 @@ void FrmMain::ProcessEvents() {
     ShowProgress();
     QCoreApplication::processEvents();
     lastRepaint_ = lastEvents_;
+    eventsSinceRefresh_ = true;
 }
 
 void FrmMain::ShowCritical(std::string_view text, std::string_view title) {

@@ -90,9 +90,10 @@ private:
         std::string Get() const;
     };
     // A progress read-out (fRows, fErrors): the run sets its number after every line, and the
-    // number reaches the box only when the window is about to be painted or the run reaches a
-    // moment that a person sees (a status change, a message box, its end). Laying out a text
-    // costs more than checking a line; a person reads a few numbers a second at most.
+    // number reaches the box only when the window is about to be painted (a due refresh, which
+    // every status change forces, and the event handling between lines) or a message box is
+    // shown. Laying out a text costs more than checking a line; a person reads a few numbers a
+    // second at most.
     struct Counter {
         QLineEdit* box = nullptr;
         int64_t value = 0;
@@ -117,6 +118,8 @@ private:
     static constexpr int64_t kNever = INT64_MIN;
     int64_t lastRepaint_ = kNever;
     int64_t lastEvents_ = kNever;
+    // Whether events were handled since the last refresh that painted.
+    bool eventsSinceRefresh_ = true;
     QPointer<FrmOpenZOVJAK1> frmOpenZOVJAK1_;
     QPointer<FrmOpenZOVJAK2> frmOpenZOVJAK2_;
 

@@ -10,11 +10,13 @@
 #include <QLineEdit>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTimer>
 #include <QtTest>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -93,6 +95,23 @@ class PaintedTexts : public QObject {
     QLineEdit* box_;
 };
 
+// What the window shows at each time a widget is painted, as the given function describes it.
+class PaintedMoments : public QObject {
+  public:
+    PaintedMoments(QWidget* widget, std::function<QString()> describe)
+        : describe_(std::move(describe)) {
+        widget->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) moments << describe_();
+        return false;
+    }
+    QStringList moments;
+
+  private:
+    std::function<QString()> describe_;
+};
+
 QByteArray ReadAll(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -133,6 +152,7 @@ private slots:
     void ReadOutsKeepTheLastNumbersOfTheRun_data();
     void ReadOutsKeepTheLastNumbersOfTheRun();
     void ARunPaintsEveryPhaseButNotEveryLine();
+    void TheWholeWindowIsPaintedOnlyWhereNoEventsAreHandled();
     void LogThatNoViewerOpensIsNamedInAMessage();
     void LogInAMissingFolderStopsTheRunWithAWarning();
     void ExceptionThatEscapesTheRunLeavesAUsableWindow();
@@ -160,6 +180,8 @@ private:
     void Open(QListWidget* folders, const QString& name);
     void Click(QListWidget* files, const QString& name);
     void ChooseInspectionFile(const QString& name);
+    // Groot.JAK: line 1 of Wijk12.JAK, then its line 2 three hundred times.
+    void WriteGroot();
 
     std::unique_ptr<ChoiceFolder> folder_;
     std::unique_ptr<ProgramState> state_;
@@ -245,6 +267,14 @@ void FrmMainTest::ChooseInspectionFile(const QString& name) {
     SelectionDialog* dialog = OpenDialog("CmdZOVJAK1", "frmOpenZOVJAK1");
     Open(dialog->folders(), QStringLiteral("inspecties"));
     Click(dialog->files(), name);
+}
+
+void FrmMainTest::WriteGroot() {
+    const QList<QByteArray> lines = ReadAll(folder_->Inspecties("Wijk12.JAK")).split('\n');
+    QFile big(folder_->Inspecties("Groot.JAK"));
+    QVERIFY(big.open(QIODevice::WriteOnly));
+    big.write(lines[0] + '\n');
+    for (int i = 0; i < 300; ++i) big.write(lines[1] + '\n');
 }
 
 void FrmMainTest::StartUpShowsTheSplashAndTheEmptyWindow() {
@@ -738,13 +768,7 @@ void FrmMainTest::ReadOutsKeepTheLastNumbersOfTheRun() {
 }
 
 void FrmMainTest::ARunPaintsEveryPhaseButNotEveryLine() {
-    // Line 1 of Wijk12.JAK, then its line 2 three hundred times.
-    const QList<QByteArray> lines = ReadAll(folder_->Inspecties("Wijk12.JAK")).split('\n');
-    QFile big(folder_->Inspecties("Groot.JAK"));
-    QVERIFY(big.open(QIODevice::WriteOnly));
-    big.write(lines[0] + '\n');
-    for (int i = 0; i < 300; ++i) big.write(lines[1] + '\n');
-    big.close();
+    WriteGroot();
     NewWindow(std::chrono::hours(1));
     ChooseInspectionFile(QStringLiteral("Groot.JAK"));
     int rowTexts = 0;
@@ -760,6 +784,28 @@ void FrmMainTest::ARunPaintsEveryPhaseButNotEveryLine() {
                                           QStringLiteral("[2]  CONTROLE RELATIES IS IN "
                                                          "UITVOERING  [2]"),
                                           QStringLiteral("< GEREED >")}));
+}
+
+void FrmMainTest::TheWholeWindowIsPaintedOnlyWhereNoEventsAreHandled() {
+    // A caption never changes: it is painted only when the whole window is. The line loop
+    // handles events before every line, so the window system's own paint requests (a part that
+    // another window uncovered) are met there; the relation checks handle none, so each due
+    // refresh there paints the whole window.
+    WriteGroot();
+    // Every refresh and every round of event handling is due.
+    NewWindow(std::chrono::milliseconds(0));
+    ChooseInspectionFile(QStringLiteral("Groot.JAK"));
+    PaintedMoments caption(Child<QLabel>(window_.get(), "Label5"), [this] {
+        return Box("fStatus")->text().left(3) + QLatin1Char(' ') + Box("fRows")->text();
+    });
+    QTest::mouseClick(Button("CmdStart"), Qt::LeftButton);
+    QCOMPARE(Box("fRows")->text(), QStringLiteral("302"));
+
+    // Phase [1] shows "0" lines until the first line of the loop is done.
+    const QStringList inTheLoop = caption.moments.filter(QRegularExpression("^\\[1\\] [1-9]"));
+    QCOMPARE(inTheLoop, QStringList());
+    QVERIFY2(caption.moments.contains(QStringLiteral("[2] 302")),
+             qPrintable(caption.moments.join(QLatin1String(", "))));
 }
 
 void FrmMainTest::LogThatNoViewerOpensIsNamedInAMessage() {
