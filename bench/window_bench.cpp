@@ -12,6 +12,8 @@
 
 #include <QApplication>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <map>
 #include <string>
@@ -21,6 +23,29 @@
 #include "window_run_bench.h"
 
 namespace {
+
+// A private runtime folder for this process and its children, made when the environment names
+// none and removed at the end.
+class RuntimeFolder {
+  public:
+    RuntimeFolder() {
+        if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) return;
+        char name[] = "/tmp/zovjak-bench-runtime-XXXXXX";
+        if (mkdtemp(name) == nullptr) return;  // the toolkit warns and goes on
+        path_ = name;
+        setenv("XDG_RUNTIME_DIR", name, 1);
+    }
+    ~RuntimeFolder() {
+        if (path_.empty()) return;
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    RuntimeFolder(const RuntimeFolder&) = delete;
+    RuntimeFolder& operator=(const RuntimeFolder&) = delete;
+
+  private:
+    std::string path_;
+};
 
 int Usage() {
     std::cerr << "gebruik: zovjak-window-bench [--data MAP] [--run-lines N] [--run-pairs N] "
@@ -35,6 +60,9 @@ int main(int argc, char** argv) {
     // A child of the run measurement makes its own window, or none.
     if (argc > 1 && std::string(argv[1]) == kRunChildFlag) return WindowRunChild(argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The toolkit wants a private runtime folder and warns without one (as for root, whose
+    // session has none); the children inherit this one, so the output shows only figures.
+    RuntimeFolder runtime;
     QApplication app(argc, argv);
 
     // Every option takes one value; each measurement reads the options it knows.
