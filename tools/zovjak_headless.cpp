@@ -7,6 +7,7 @@
 //
 // ZOVJAK_TEST_NOW="YYYY-MM-DD HH:MM:SS" fixes the run's clock.
 #include <clocale>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -50,6 +51,9 @@ int DumpRules(const std::string& version) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A write past a file-size limit fails with EFBIG instead of ending the program: the run
+    // stops with its message and the LOG keeps its whole lines.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::setlocale(LC_ALL, "");
     if (argc == 3 && std::string(argv[1]) == "--dump-layout") return DumpLayout(argv[2]);
     if (argc == 3 && std::string(argv[1]) == "--dump-rules") return DumpRules(argv[2]);

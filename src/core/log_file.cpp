@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <string_view>
 #include <utility>
 
 #include "core/text.h"
@@ -26,6 +27,7 @@ bool LogFile::Open(const std::string& path) {
     failedTo_ = nullptr;
     failure_ = FileFailure();
     buffer_.clear();
+    fileBytes_ = 0;
     // Without O_TRUNC and non-blocking: a FIFO without a reader fails at once instead of
     // waiting for one, and nothing is emptied before the file is known to be a regular one.
     fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
@@ -70,11 +72,24 @@ void LogFile::Flush(int fd) noexcept {
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
             Fail(kCannotWrite, FileFailure::OfError(n < 0 ? errno : ENOSPC));
+            CutToWholeLines(fd, written);
             break;
         }
         written += static_cast<size_t>(n);
     }
+    fileBytes_ += static_cast<off_t>(written);
     buffer_.clear();
+}
+
+void LogFile::CutToWholeLines(int fd, size_t reached) noexcept {
+    // A LOG read as records gets no broken last one. Every line ends in CR LF and the file held
+    // whole lines before this buffer, so the cut is just after the last CR LF of the part of the
+    // buffer that reached the file, or else where the file stood before the buffer. A cut that
+    // fails changes nothing else: the write's failure is the one reported.
+    const size_t lineEnd = std::string_view(buffer_.data(), reached).rfind("\r\n");
+    const size_t keep = lineEnd == std::string_view::npos ? 0 : lineEnd + 2;
+    while (::ftruncate(fd, fileBytes_ + static_cast<off_t>(keep)) != 0 && errno == EINTR) {
+    }
 }
 
 bool LogFile::Close() noexcept {

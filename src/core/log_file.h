@@ -1,6 +1,9 @@
 #pragma once
 // The LOG: written in binary mode, one line per write, every line ending in CR LF. Bytes are
-// copied as they are. A failed open or write is remembered, so the run can stop and say why.
+// copied as they are. A failed open or write is remembered, so the run can stop and say why;
+// a LOG that a failed write cut short ends at a line end all the same.
+#include <sys/types.h>
+
 #include <string>
 #include <string_view>
 
@@ -32,11 +35,15 @@ class LogFile {
   private:
     // Writes the buffer to fd and empties it, also when a write fails.
     void Flush(int fd) noexcept;
+    // After a failed write of which `reached` bytes of the buffer got into the file: cuts the
+    // file back to just after the last CR LF in it.
+    void CutToWholeLines(int fd, size_t reached) noexcept;
     // Records a failure without allocating, so it cannot throw.
     void Fail(const char* what, FileFailure failure) noexcept;
 
     int fd_ = -1;
     std::string buffer_;
+    off_t fileBytes_ = 0;             // the bytes written to the file before those of the buffer
     const char* failedTo_ = nullptr;  // "kan niet worden geopend" and its siblings
     FileFailure failure_;
 };

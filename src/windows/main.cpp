@@ -1,5 +1,6 @@
 // zovjak-controle: the desktop program. It takes no command line and reads no settings.
 #include <QApplication>
+#include <csignal>
 
 #include "core/clock.h"
 #include "core/program_state.h"
@@ -8,6 +9,9 @@
 #include "windows/logic/wacht.h"
 
 int main(int argc, char** argv) {
+    // A write past a file-size limit fails with EFBIG instead of ending the program: the run
+    // stops with its message and the LOG keeps its whole lines.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
     using namespace zovjak;
     ProgramState state;

@@ -1,5 +1,6 @@
 // Whole LOGs of the check run for the paths that stop at line 1 and for line-level findings.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <string>
 
@@ -189,6 +190,23 @@ TEST(LineFindingsTest, WritesEachLineLevelFinding) {
         EXPECT_EQ(LogInvariantProblems(result.log), "");
         EXPECT_EQ(result.output, "< GEREED >\n11\n70\n");
     }
+}
+
+// A file-size limit on the LOG (a user's `ulimit -f`) does not end the driver: the write past
+// it fails, the run stops with the reason in Dutch, and the LOG holds the first lines of the
+// LOG written without the limit, up to a line end.
+TEST(FileSizeLimitTest, StopsTheRunWithAMessageAndWholeLines) {
+    const std::string input = ReadFixture("app/line_findings.JAK");
+    constexpr rlim_t kLimit = 4096;
+    const HeadlessResult whole = RunHeadless(input, "line_findings.JAK");
+    ASSERT_GT(whole.log.size(), kLimit);
+    const HeadlessResult cut = RunHeadless(input, "line_findings.JAK", "", kLimit);
+    EXPECT_EQ(cut.exitCode, 0);
+    EXPECT_EQ(cut.output,
+              "Het LOG-bestand 'line_findings_JAK.LOG' kan niet worden geschreven (het bestand is "
+              "te groot).\n< AFGEBROKEN >\n11\n70\n");
+    EXPECT_TRUE(cut.log.ends_with("\r\n"));
+    EXPECT_TRUE(whole.log.starts_with(cut.log));
 }
 
 }  // namespace

@@ -205,7 +205,8 @@ TEST_F(CheckRunTest, SpecialFilesNeverBlockTheRun) {
 }
 
 // A LOG that cannot be written any further in the middle of a run (a file-size limit here,
-// a full disk for a user) stops the run with a message.
+// a full disk for a user) stops the run with a message. The LOG ends at a line end: it holds
+// the first lines of the LOG that the run writes without the limit, whole.
 TEST_F(CheckRunTest, LogThatFailsInTheMiddleOfARunStopsIt) {
     std::string lines = "*ALGE|ZOVJAK2.1\r\n";
     for (int i = 0; i < 30000; ++i) lines += "*XXXX\r\n";  // a counted finding each
@@ -225,6 +226,11 @@ TEST_F(CheckRunTest, LogThatFailsInTheMiddleOfARunStopsIt) {
         30);
     EXPECT_FALSE(outcome.timedOut);
     EXPECT_EQ(outcome.problems, "");
+    const std::string cut = ReadFile(view.logPad);
+    Run();
+    const std::string whole = ReadFile(view.logPad);
+    EXPECT_TRUE(cut.ends_with("\r\n"));
+    EXPECT_TRUE(whole.starts_with(cut));
 }
 
 // A read that fails, on line 1 or further on, stops the run with a message; such a run never

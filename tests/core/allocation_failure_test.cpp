@@ -25,23 +25,18 @@
 namespace zovjak::test {
 namespace {
 
-// The number that is in `after` and not in `before`; -1 when there is none.
-int NewDescriptor(const std::set<int>& before, const std::set<int>& after) {
-    for (int number : after) {
-        if (!before.contains(number)) return number;
-    }
-    return -1;
-}
-
 // A LOG fails while it is closed and the first allocation after that fails. The failure is
 // kept all the same, the LOG's descriptor is closed by the Close and never again (another
 // file opened after it, which gets the same number, stays open), and the LOG holds each byte
-// once, also when the disk has room again by the time the LOG object goes.
+// once, also when the disk has room again by the time the LOG object goes: a write that failed
+// leaves the whole lines before it.
 TEST(LogFileAllocationFailureTest, FailureIsKeptWithoutMemoryAndTheLogClosedOnce) {
     const ScratchFolder scratch("zovjak-log-oom");
+    auto line = [](int i) { return "regel;" + std::to_string(i); };
     std::string lines;
-    for (int i = 0; i < 1000; ++i) lines += "regel;" + std::to_string(i) + "\r\n";
+    for (int i = 0; i < 1000; ++i) lines += line(i) + "\r\n";
     constexpr rlim_t kSizeLimit = 4096;
+    const std::string linesUnderLimit = lines.substr(0, 4092);  // lines 0 to 281, whole
     struct Case {
         std::string name;
         // Makes the LOG fail on closing: the LOG's descriptor is given.
@@ -50,13 +45,13 @@ TEST(LogFileAllocationFailureTest, FailureIsKeptWithoutMemoryAndTheLogClosedOnce
     } cases[] = {
         {"a write that passes the file-size limit",
          [&](LogFile& log, int) {
-             log.WriteLine(lines.substr(0, lines.size() - 2));
+             for (int i = 0; i < 1000; ++i) log.WriteLine(line(i));
              rlimit limit{};
              getrlimit(RLIMIT_FSIZE, &limit);
              limit.rlim_cur = kSizeLimit;
              setrlimit(RLIMIT_FSIZE, &limit);
          },
-         lines.substr(0, kSizeLimit), "kan niet worden geschreven (het bestand is te groot)"},
+         linesUnderLimit, "kan niet worden geschreven (het bestand is te groot)"},
         {"a close that fails", [](LogFile&, int descriptor) { ::close(descriptor); }, "",
          "kan niet worden gesloten (ongeldige bestandsverwijzing)"},
     };

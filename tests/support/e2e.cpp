@@ -1,9 +1,10 @@
 #include "support/e2e.h"
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
@@ -13,16 +14,6 @@
 
 namespace zovjak::test {
 
-namespace {
-
-std::string Quote(const std::string& text) {
-    std::string out = "'";
-    for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
-}
-
-}  // namespace
-
 std::string LogNameFor(const std::string& inputName) {
     std::string ext = inputName.size() > 3 ? inputName.substr(inputName.size() - 3) : inputName;
     for (char& c : ext) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -30,21 +21,48 @@ std::string LogNameFor(const std::string& inputName) {
 }
 
 HeadlessResult RunHeadless(const std::string& input, const std::string& inputName,
-                           const std::string& logName) {
+                           const std::string& logName, rlim_t fileSizeLimit) {
     const ScratchFolder scratch("zovjak-e2e");
     const std::string folder = scratch.path().string();
     std::string log = logName.empty() ? LogNameFor(inputName) : logName;
     WriteFile(scratch / inputName, input);
-    std::string command = "cd " + Quote(folder) + " && ZOVJAK_TEST_NOW=" + Quote(kTestNow) +
-                          " LC_ALL=C " + Quote(ZOVJAK_HEADLESS) + " " + Quote(inputName) + " " +
-                          Quote(log) + " 2>&1";
+    // All the child needs is made before the fork, so between fork and exec it only calls
+    // functions that are safe there. The fixed clock and the C locale come first in the
+    // environment: they count over what the test program was given.
+    std::vector<std::string> settings = {std::string("ZOVJAK_TEST_NOW=") + kTestNow, "LC_ALL=C"};
+    std::vector<char*> environment;
+    for (std::string& setting : settings) environment.push_back(setting.data());
+    for (char** inherited = environ; *inherited != nullptr; ++inherited) {
+        environment.push_back(*inherited);
+    }
+    environment.push_back(nullptr);
+    std::string program = ZOVJAK_HEADLESS, name = inputName;
+    std::vector<char*> arguments = {program.data(), name.data(), log.data(), nullptr};
+    int output[2];
+    if (pipe2(output, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
+    const pid_t child = fork();
+    if (child < 0) throw std::runtime_error("fork failed");
+    if (child == 0) {
+        // What was printed and what went wrong, together, as the driver wrote them.
+        dup2(output[1], STDOUT_FILENO);
+        dup2(output[1], STDERR_FILENO);
+        signal(SIGXFSZ, SIG_DFL);
+        rlimit limit{fileSizeLimit, fileSizeLimit};
+        if (chdir(folder.c_str()) != 0 ||
+            (fileSizeLimit != RLIM_INFINITY && setrlimit(RLIMIT_FSIZE, &limit) != 0)) {
+            _exit(126);
+        }
+        execve(program.c_str(), arguments.data(), environment.data());
+        _exit(127);
+    }
+    close(output[1]);
     HeadlessResult result;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) throw std::runtime_error("popen failed");
     char buffer[4096];
-    size_t got;
-    while ((got = fread(buffer, 1, sizeof(buffer), pipe)) > 0) result.output.append(buffer, got);
-    int status = pclose(pipe);
+    ssize_t got;
+    while ((got = read(output[0], buffer, sizeof(buffer))) > 0) result.output.append(buffer, got);
+    close(output[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     result.log = ReadFile(scratch / log);
     return result;

@@ -1,6 +1,8 @@
 #pragma once
 // End-to-end support: runs zovjak-headless on an input file in a scratch folder, with the
 // clock fixed and relative paths, and hands back the LOG exactly as written.
+#include <sys/resource.h>
+
 #include <string>
 #include <vector>
 
@@ -11,13 +13,15 @@ inline constexpr const char* kTestNow = "2026-12-17 10:11:12";
 struct HeadlessResult {
     std::string log;     // the LOG bytes, empty when none was written
     std::string output;  // what the driver printed: status, line and error read-outs
-    int exitCode = -1;
+    int exitCode = -1;   // -1 when a signal ended it
 };
 
 // Writes `input` as file `inputName` in a fresh scratch folder and runs one check with the LOG
-// named `logName` there (default: the name the file dialog would derive).
+// named `logName` there (default: the name the file dialog would derive), the files it writes
+// limited to `fileSizeLimit` bytes. The driver starts with SIGXFSZ at its default, whatever
+// this test program inherited.
 HeadlessResult RunHeadless(const std::string& input, const std::string& inputName,
-                           const std::string& logName = "");
+                           const std::string& logName = "", rlim_t fileSizeLimit = RLIM_INFINITY);
 
 // The contents of a file under tests/fixtures.
 std::string ReadFixture(const std::string& relativePath);

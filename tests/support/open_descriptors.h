@@ -21,4 +21,13 @@ inline std::set<int> OpenDescriptors() {
     return numbers;
 }
 
+// The number that is in `after` and not in `before`; -1 when there is none: the descriptor of
+// a file opened in between.
+inline int NewDescriptor(const std::set<int>& before, const std::set<int>& after) {
+    for (int number : after) {
+        if (!before.contains(number)) return number;
+    }
+    return -1;
+}
+
 }  // namespace zovjak::test
