@@ -42,9 +42,6 @@ class NameList : public QListWidget {
   private:
     std::vector<std::string> bytes_;  // per row
     RowSizes* sizes_;
-    // The widest row so far: its number and the sum of the advances of its characters.
-    int widestRow_ = -1;
-    qreal widestAdvance_ = 0;
 };
 
 // The folders from the root down to the current one, then its subfolders. Activating an entry
