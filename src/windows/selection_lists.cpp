@@ -41,6 +41,7 @@ void NameList::ClearRows() {
     clear();
     bytes_.clear();
     sizes_->Clear();
+    setUniformItemSizes(true);
 }
 
 void NameList::AppendRows(const QIcon& icon, const QStringList& shown,
@@ -56,6 +57,9 @@ void NameList::AppendRows(const QIcon& icon, const QStringList& shown,
     QStyleOptionViewItem option;
     initViewItemOption(&option);
     sizes_->Append(*model(), first, shown, option);
+    // Rows of one size are laid out without asking about each; where a name has more than one
+    // line, the view asks about each row, and a row of one line gets the size measured once.
+    setUniformItemSizes(sizes_->Uniform());
 }
 
 std::string NameList::Bytes(const QListWidgetItem* item) const {

@@ -28,7 +28,8 @@ class RowSizes;
 
 // A list of names as the file system gives them: each row shows its name decoded and keeps the
 // bytes. The rows come in one batch and share one size, that of the widest row, so a folder of
-// tens of thousands of names is listed and laid out at once.
+// tens of thousands of names is listed and laid out at once; only a row whose name breaks into
+// lines is as tall as its lines.
 class NameList : public QListWidget {
     Q_OBJECT
   protected:
