@@ -1,21 +1,17 @@
 #include "windows/selection_lists.h"
 
 #include <QFileInfo>
-#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QSignalBlocker>
 #include <QStorageInfo>
 #include <QStyle>
-#include <QStyledItemDelegate>
-#include <QtMath>
 #include <algorithm>
-#include <array>
 #include <iterator>
-#include <unordered_map>
 
 #include "windows/logic/file_choice.h"
 #include "windows/qt_text.h"
+#include "windows/row_sizes.h"
 
 namespace zovjak {
 
@@ -34,61 +30,7 @@ QIcon Squared(const QIcon& icon, int side, qreal ratio) {
     return QIcon(square);
 }
 
-// The sum of the advances of a text's characters, each measured once on its own: the width of
-// the text as it is laid out, or a little more where the font kerns pairs closer, at a small
-// part of the cost of laying it out.
-class CharacterAdvances {
-  public:
-    explicit CharacterAdvances(const QFont& font) : metrics_(font) {
-        for (char16_t c = 0; c < ascii_.size(); ++c) {
-            ascii_[c] = metrics_.horizontalAdvance(QChar(c));
-        }
-    }
-
-    qreal Of(const QString& text) {
-        qreal sum = 0;
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            const char16_t unit = text[i].unicode();
-            if (unit < ascii_.size()) {
-                sum += ascii_[unit];
-                continue;
-            }
-            const qsizetype length =
-                text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()
-                    ? 2
-                    : 1;
-            const QString character = text.mid(i, length);
-            auto [known, added] = others_.try_emplace(character, 0);
-            if (added) known->second = metrics_.horizontalAdvance(character);
-            sum += known->second;
-            i += length - 1;
-        }
-        return sum;
-    }
-
-  private:
-    QFontMetricsF metrics_;
-    std::array<qreal, 128> ascii_;
-    std::unordered_map<QString, qreal> others_;
-};
-
 }  // namespace
-
-// Gives every row the height that the style gives the row the view asks about, and the width of
-// the widest row. With rows of one size the view asks about one row instead of laying out the
-// text of every row.
-class RowSizes : public QStyledItemDelegate {
-  public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        QSize size = QStyledItemDelegate::sizeHint(option, index);
-        size.setWidth(std::max(size.width(), width));
-        return size;
-    }
-
-    int width = 0;
-};
 
 NameList::NameList(QWidget* parent) : QListWidget(parent), sizes_(new RowSizes(this)) {
     setItemDelegate(sizes_);
@@ -98,9 +40,8 @@ NameList::NameList(QWidget* parent) : QListWidget(parent), sizes_(new RowSizes(t
 void NameList::ClearRows() {
     clear();
     bytes_.clear();
-    widestRow_ = -1;
-    widestAdvance_ = 0;
-    sizes_->width = 0;
+    sizes_->Clear();
+    setUniformItemSizes(true);
 }
 
 void NameList::AppendRows(const QIcon& icon, const QStringList& shown,
@@ -112,24 +53,13 @@ void NameList::AppendRows(const QIcon& icon, const QStringList& shown,
     addItems(shown);
     bytes_.insert(bytes_.end(), std::make_move_iterator(bytes.begin()),
                   std::make_move_iterator(bytes.end()));
-    CharacterAdvances advances(font());
-    for (int i = 0; i < shown.size(); ++i) {
-        item(first + i)->setIcon(icon);
-        const qreal advance = advances.Of(shown[i]);
-        if (advance > widestAdvance_) {
-            widestAdvance_ = advance;
-            widestRow_ = first + i;
-        }
-    }
-    if (widestRow_ < 0) return;
-    // The widest row is measured in full, widened by what the font's kerning took off it, so a
-    // row whose characters add up to less is no wider.
+    for (int i = 0; i < shown.size(); ++i) item(first + i)->setIcon(icon);
     QStyleOptionViewItem option;
     initViewItemOption(&option);
-    const QSize measured =
-        sizes_->QStyledItemDelegate::sizeHint(option, model()->index(widestRow_, 0));
-    const qreal laidOut = QFontMetricsF(font()).horizontalAdvance(item(widestRow_)->text());
-    sizes_->width = measured.width() + std::max(0, qCeil(widestAdvance_ - laidOut));
+    sizes_->Append(*model(), first, shown, option);
+    // Rows of one size are laid out without asking about each; where a name has more than one
+    // line, the view asks about each row, and a row of one line gets the size measured once.
+    setUniformItemSizes(sizes_->Uniform());
 }
 
 std::string NameList::Bytes(const QListWidgetItem* item) const {

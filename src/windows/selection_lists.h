@@ -28,7 +28,8 @@ class RowSizes;
 
 // A list of names as the file system gives them: each row shows its name decoded and keeps the
 // bytes. The rows come in one batch and share one size, that of the widest row, so a folder of
-// tens of thousands of names is listed and laid out at once.
+// tens of thousands of names is listed and laid out at once; only a row whose name breaks into
+// lines is as tall as its lines.
 class NameList : public QListWidget {
     Q_OBJECT
   protected:
@@ -42,9 +43,6 @@ class NameList : public QListWidget {
   private:
     std::vector<std::string> bytes_;  // per row
     RowSizes* sizes_;
-    // The widest row so far: its number and the sum of the advances of its characters.
-    int widestRow_ = -1;
-    qreal widestAdvance_ = 0;
 };
 
 // The folders from the root down to the current one, then its subfolders. Activating an entry

@@ -112,6 +112,41 @@ class PaintedMoments : public QObject {
     std::function<QString()> describe_;
 };
 
+// The file list or the folder list, as a test's "folder" column says, and names made for it:
+// inspection files in "inspecties", or subfolders of the home folder.
+class EitherList {
+  public:
+    EitherList(bool folder, const ChoiceFolder& choice) : folder_(folder), choice_(choice) {}
+    QListWidget* list() { return folder_ ? static_cast<QListWidget*>(&folders_) : &files_; }
+    // The name as the list shows it, without its indent: a file's name ends in ".JAK".
+    QString Shown(const QString& name) const {
+        return folder_ ? name : name + QStringLiteral(".JAK");
+    }
+    bool Add(const QString& name) {
+        return folder_ ? QDir(choice_.Home()).mkdir(name)
+                       : QFile(choice_.Inspecties() + Shown(name)).open(QIODevice::WriteOnly);
+    }
+    void Fill() {
+        if (folder_) {
+            folders_.SetPath(choice_.Home().toStdString());
+        } else {
+            files_.SetFolder(choice_.Inspecties().toStdString());
+        }
+    }
+
+  private:
+    bool folder_;
+    const ChoiceFolder& choice_;
+    FileList files_{kZovJakPatroon};
+    FolderList folders_;
+};
+
+void EitherListData() {
+    QTest::addColumn<bool>("folder");
+    QTest::addRow("file list") << false;
+    QTest::addRow("folder list") << true;
+}
+
 QByteArray ReadAll(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -144,6 +179,8 @@ private slots:
     void RefillingTheFileListSelectsNothing();
     void LongNamesAreShownWhole_data();
     void LongNamesAreShownWhole();
+    void NamesWithLineBreaksHaveRowsOfTheirLines_data();
+    void NamesWithLineBreaksHaveRowsOfTheirLines();
     void WholeRunFromTheStartButton();
     void FocusReturnsAfterARun_data();
     void FocusReturnsAfterARun();
@@ -547,27 +584,17 @@ void FrmMainTest::RefillingTheFileListSelectsNothing() {
     QCOMPARE(clicks.count(), 1);
 }
 
-void FrmMainTest::LongNamesAreShownWhole_data() {
-    QTest::addColumn<bool>("folder");
-    QTest::addRow("file list") << false;
-    QTest::addRow("folder list") << true;
-}
+void FrmMainTest::LongNamesAreShownWhole_data() { EitherListData(); }
 
 void FrmMainTest::LongNamesAreShownWhole() {
     // The rows share one size; a long name that is neither the first nor the last row must
     // still fit in its row, to be read by scrolling sideways.
     QFETCH(bool, folder);
     const QString name = QStringLiteral("Inspectie van de riolering in de noordelijke wijk");
-    FileList files(kZovJakPatroon);
-    FolderList folders;
-    QListWidget* list = folder ? static_cast<QListWidget*>(&folders) : &files;
-    if (folder) {
-        QDir(folder_->Home()).mkdir(name);
-        folders.SetPath(folder_->Home().toStdString());
-    } else {
-        QFile(folder_->Inspecties() + name + QStringLiteral(".JAK")).open(QIODevice::WriteOnly);
-        files.SetFolder(folder_->Inspecties().toStdString());
-    }
+    EitherList either(folder, *folder_);
+    QListWidget* list = either.list();
+    either.Add(name);
+    either.Fill();
     list->resize(240, 220);
     list->show();
     QVERIFY(QTest::qWaitForWindowExposed(list));
@@ -576,6 +603,52 @@ void FrmMainTest::LongNamesAreShownWhole() {
     QVERIFY(list->visualItemRect(item).width() >
             list->fontMetrics().horizontalAdvance(item->text()));
     QVERIFY(list->horizontalScrollBar()->maximum() > 0);
+}
+
+void FrmMainTest::NamesWithLineBreaksHaveRowsOfTheirLines_data() { EitherListData(); }
+
+void FrmMainTest::NamesWithLineBreaksHaveRowsOfTheirLines() {
+    // A row is as tall as the lines of its name, and a row of one line as tall as in a folder
+    // without names of more lines. The name of three lines comes last, where a list whose rows
+    // share one size takes that size from.
+    QFETCH(bool, folder);
+    EitherList either(folder, *folder_);
+    QListWidget* list = either.list();
+    // Longer than any line of the names below, shorter than the lines of one of them together.
+    const QString longName = QStringLiteral("Inspectie van de riolering in het noorden");
+    QVERIFY(either.Add(longName));
+    either.Fill();
+    list->show();
+    QVERIFY(QTest::qWaitForWindowExposed(list));
+    const int plainHeight = list->visualItemRect(list->item(0)).height();
+
+    struct Broken {
+        QString name;
+        int lines;
+    };
+    const Broken broken[] = {
+        {QStringLiteral("regel1\nregel2"), 2},
+        {QStringLiteral("regel1\u2028regel2"), 2},  // a line separator
+        {QStringLiteral("zuidelijke wijk 1\nzuidelijke wijk 2\nzuidelijke wijk 3"), 3},
+    };
+    for (const Broken& b : broken) QVERIFY(either.Add(b.name));
+    either.Fill();
+    QCOMPARE(list->item(list->count() - 1)->text().trimmed(), either.Shown(broken[2].name));
+    int heights[4] = {0, plainHeight, 0, 0};  // by number of lines
+    for (int row = 0; row < list->count(); ++row) {
+        const QString text = list->item(row)->text().trimmed();
+        int lines = 1;
+        for (const Broken& b : broken) {
+            if (text == either.Shown(b.name)) lines = b.lines;
+        }
+        const int height = list->visualItemRect(list->item(row)).height();
+        if (heights[lines] == 0) heights[lines] = height;
+        QVERIFY2(height == heights[lines], qPrintable(text));
+    }
+    QVERIFY(heights[3] > heights[2] && heights[2] > heights[1]);
+    QListWidgetItem* longRow = ItemNamed(list, either.Shown(longName));
+    QVERIFY(list->visualItemRect(longRow).width() >
+            list->fontMetrics().horizontalAdvance(longRow->text()));
 }
 
 void FrmMainTest::WholeRunFromTheStartButton() {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <memory>
 
 #include "core/text.h"
 
@@ -69,26 +70,31 @@ mode_t EntryType(DIR* dir, const dirent& entry) {
     return status.st_mode & S_IFMT;
 }
 
+// Closes a folder that opendir opened.
+struct CloseFolder {
+    void operator()(DIR* dir) const { closedir(dir); }
+};
+
 // The visible entries of a folder of the given type whose names pass the test, sorted; empty
-// when the folder cannot be read.
+// when the folder cannot be read. The folder is closed on every way out, also when memory runs
+// out while the names are kept or sorted.
 template <typename Keep>
 std::vector<std::string> ListEntries(const std::string& folder, mode_t type, Keep keep) {
-    DIR* dir = opendir(folder.c_str());
+    const std::unique_ptr<DIR, CloseFolder> dir(opendir(folder.c_str()));
     if (dir == nullptr) return {};
     std::vector<std::string> names;
     bool failed = false;
     while (true) {
         errno = 0;
-        const dirent* entry = readdir(dir);
+        const dirent* entry = readdir(dir.get());
         if (entry == nullptr) {
             failed = errno != 0;
             break;
         }
         const std::string_view name = entry->d_name;
         if (name.empty() || name[0] == '.' || !keep(name)) continue;
-        if (EntryType(dir, *entry) == type) names.emplace_back(name);
+        if (EntryType(dir.get(), *entry) == type) names.emplace_back(name);
     }
-    closedir(dir);
     if (failed) return {};
     SortIgnoringCase(names);
     return names;

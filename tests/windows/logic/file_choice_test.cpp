@@ -128,6 +128,31 @@ TEST_F(FolderListing, ListsMatchingFilesAndSubfolders) {
               (std::vector<std::string>{"alpha", "Beta", "sub.JAK"}));
 }
 
+TEST_F(FolderListing, NamesThatDifferOnlyInCaseFollowTheirBytes) {
+    // Four files of one key and three folders of another: a sort that left the names of one
+    // key in the order the folder gives them would seldom give the order of their bytes.
+    for (const char* name : {"a.jak", "a.JAK", "A.jak"}) std::ofstream(dir_ / name) << "*ALGE";
+    for (const char* name : {"beta", "BETA"}) std::filesystem::create_directory(dir_ / name);
+    EXPECT_EQ(ListFiles(dir_.string(), kZovJakPatroon),
+              (std::vector<std::string>{"A.JAK", "A.jak", "a.JAK", "a.jak", "b.jkw", "Riool.ZOV"}));
+    EXPECT_EQ(ListSubfolders(dir_.string()),
+              (std::vector<std::string>{"alpha", "BETA", "Beta", "beta", "sub.JAK"}));
+}
+
+TEST_F(FolderListing, LinksCountAsWhatTheyPointTo) {
+    // A link to a folder is a folder and a link to a file a file; a link that points nowhere,
+    // or only at links in a loop, is neither. All their names match the pattern.
+    std::filesystem::create_directory_symlink("alpha", dir_ / "naar-map.JAK");
+    std::filesystem::create_symlink("A.JAK", dir_ / "naar-bestand.JAK");
+    std::filesystem::create_symlink("bestaat-niet", dir_ / "los.JAK");
+    std::filesystem::create_symlink("lus2.JAK", dir_ / "lus1.JAK");
+    std::filesystem::create_symlink("lus1.JAK", dir_ / "lus2.JAK");
+    EXPECT_EQ(ListFiles(dir_.string(), kZovJakPatroon),
+              (std::vector<std::string>{"A.JAK", "b.jkw", "naar-bestand.JAK", "Riool.ZOV"}));
+    EXPECT_EQ(ListSubfolders(dir_.string()),
+              (std::vector<std::string>{"alpha", "Beta", "naar-map.JAK", "sub.JAK"}));
+}
+
 TEST_F(FolderListing, UnreadableFolderGivesEmptyLists) {
     for (const std::filesystem::path& p : {dir_ / "bestaat-niet", dir_ / "c.txt"}) {
         EXPECT_TRUE(ListFiles(p.string(), kZovJakPatroon).empty());
