@@ -355,6 +355,9 @@ void FrmMain::Refresh() {
         repaint();
     }
     eventsSinceRefresh_ = false;
+    // The interval runs from the end of the paint: where painting is slow, the run still gets
+    // most of the time.
+    lastRepaint_ = CoarseMilliseconds();
 }
 
 void FrmMain::ProcessEvents() {
