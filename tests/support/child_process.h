@@ -3,6 +3,7 @@
 // that would hang (a FIFO that blocks, say) or that changes process-wide limits cannot take
 // the rest of the suite with it.
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace zovjak::test {
@@ -16,5 +17,16 @@ struct ChildOutcome {
 // Forks; the child runs body, hands its text back to the parent and ends. The child is killed
 // after `seconds`.
 ChildOutcome RunInChild(const std::function<std::string()>& body, unsigned seconds);
+
+// What a child wrote into its pipe and how it ended (a wait status).
+struct ChildExit {
+    std::string output;
+    int status = 0;
+};
+
+// Forks; the child runs `child` with the writing end of a pipe, which is closed on exec, and
+// must end in it (by _exit or an exec). The parent reads the pipe to its end and waits for the
+// child. Nothing when the pipe or the fork failed.
+std::optional<ChildExit> ForkWithPipe(const std::function<void(int pipe)>& child);
 
 }  // namespace zovjak::test

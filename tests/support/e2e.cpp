@@ -1,6 +1,5 @@
 #include "support/e2e.h"
 
-#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,6 +8,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "support/child_process.h"
 #include "support/file_text.h"
 #include "support/scratch_folder.h"
 
@@ -38,14 +38,10 @@ HeadlessResult RunHeadless(const std::string& input, const std::string& inputNam
     environment.push_back(nullptr);
     std::string program = ZOVJAK_HEADLESS, name = inputName;
     std::vector<char*> arguments = {program.data(), name.data(), log.data(), nullptr};
-    int output[2];
-    if (pipe2(output, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
-    const pid_t child = fork();
-    if (child < 0) throw std::runtime_error("fork failed");
-    if (child == 0) {
+    const std::optional<ChildExit> ended = ForkWithPipe([&](int output) {
         // What was printed and what went wrong, together, as the driver wrote them.
-        dup2(output[1], STDOUT_FILENO);
-        dup2(output[1], STDERR_FILENO);
+        dup2(output, STDOUT_FILENO);
+        dup2(output, STDERR_FILENO);
         signal(SIGXFSZ, SIG_DFL);
         rlimit limit{fileSizeLimit, fileSizeLimit};
         if (chdir(folder.c_str()) != 0 ||
@@ -54,15 +50,11 @@ HeadlessResult RunHeadless(const std::string& input, const std::string& inputNam
         }
         execve(program.c_str(), arguments.data(), environment.data());
         _exit(127);
-    }
-    close(output[1]);
+    });
+    if (!ended) throw std::runtime_error("pipe or fork failed");
     HeadlessResult result;
-    char buffer[4096];
-    ssize_t got;
-    while ((got = read(output[0], buffer, sizeof(buffer))) > 0) result.output.append(buffer, got);
-    close(output[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
+    result.output = ended->output;
+    const int status = ended->status;
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     result.log = ReadFile(scratch / log);
     return result;

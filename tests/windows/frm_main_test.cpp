@@ -779,34 +779,24 @@ void FrmMainTest::NameThatIsNoUtf8IsCheckedUnderItsOwnBytes() {
 void FrmMainTest::ReadOutsKeepTheLastNumbersOfTheRun_data() {
     QTest::addColumn<QString>("ending");
     QTest::addColumn<QString>("status");
-    QTest::addColumn<QString>("rows");
-    QTest::addColumn<QString>("errors");
-    // Wijk12.JAK: three lines; the last error count, after the relation checks, is 10.
     QTest::addRow("finished, no viewer") << "no viewer"
-                                         << "< GEREED >"
-                                         << "4"
-                                         << "10";
+                                         << "< GEREED >";
     QTest::addRow("stopped after the relations") << "viewer throws"
-                                                 << "< AFGEBROKEN >"
-                                                 << "4"
-                                                 << "10";
+                                                 << "< AFGEBROKEN >";
     // Runs that end before the line loop leave the read-outs as the previous run left them,
     // whatever their LOG counts.
     QTest::addRow("stopped at line 1") << "empty file"
-                                       << "< GEREED >"
-                                       << "4"
-                                       << "10";
+                                       << "< GEREED >";
     QTest::addRow("LOG cannot be opened") << "missing LOG folder"
-                                          << "< AFGEBROKEN >"
-                                          << "4"
-                                          << "10";
+                                          << "< AFGEBROKEN >";
 }
 
 void FrmMainTest::ReadOutsKeepTheLastNumbersOfTheRun() {
     QFETCH(QString, ending);
     QFETCH(QString, status);
-    QFETCH(QString, rows);
-    QFETCH(QString, errors);
+    // Wijk12.JAK: three lines; the last error count, after the relation checks, is 10.
+    const QString rows = QStringLiteral("4");
+    const QString errors = QStringLiteral("10");
     // Far longer than any run: nothing is painted on the way, so the read-outs hold only what
     // the window hands them at the moments a person sees.
     NewWindow(std::chrono::hours(1));
@@ -815,7 +805,7 @@ void FrmMainTest::ReadOutsKeepTheLastNumbersOfTheRun() {
         ending == QLatin1String("empty file") || ending == QLatin1String("missing LOG folder");
     if (secondRun) {
         QTest::mouseClick(Button("CmdStart"), Qt::LeftButton);
-        QCOMPARE(Box("fRows")->text(), QStringLiteral("4"));
+        QCOMPARE(Box("fRows")->text(), rows);
         if (ending == QLatin1String("empty file")) {
             QFile(folder_->Inspecties("Wijk12.JAK")).resize(0);
         } else {
